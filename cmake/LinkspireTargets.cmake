@@ -1,0 +1,35 @@
+# Helpers that give every target of ours the same flags.
+
+# Our own code builds warning-free; physics determinism needs contraction off everywhere.
+function(linkspire_flags target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -ffp-contract=off)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# platform_<name> from src/platform/<name>/**. A folder with headers only becomes an interface
+# library; an empty folder is skipped, so subsystems can be added one at a time.
+function(linkspire_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/src/platform/${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(existing_deps "")
+  foreach(dep IN LISTS M_DEPS)
+    if(TARGET ${dep} OR NOT dep MATCHES "^platform_")
+      list(APPEND existing_deps ${dep})
+    endif()
+  endforeach()
+  if(sources)
+    add_library(platform_${name} STATIC ${sources} ${headers})
+    target_link_libraries(platform_${name} PUBLIC ${existing_deps})
+    linkspire_flags(platform_${name})
+  elseif(headers)
+    add_library(platform_${name} INTERFACE ${headers})
+    target_link_libraries(platform_${name} INTERFACE ${existing_deps})
+    target_include_directories(platform_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  endif()
+endfunction()
