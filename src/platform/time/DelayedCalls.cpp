@@ -111,9 +111,8 @@ void DelayedCalls::Update() {
     const bool isDue = Time::frameCount > call->m_Frame && overdue + Time::c_DueTolerance >= 0.0;
     if (call->IsPending() && isDue) due.push_back({overdue, call});
   }
-  std::stable_sort(due.begin(), due.end(), [](const DueCall& a, const DueCall& b) {
-    return a.m_Overdue > b.m_Overdue;
-  });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const DueCall& a, const DueCall& b) { return a.m_Overdue > b.m_Overdue; });
   for (DueCall& entry : due) {
     // An earlier call may have cancelled this one.
     if (!entry.m_Call->IsPending()) continue;
@@ -130,10 +129,9 @@ std::size_t DelayedCalls::PendingCount() const {
 }
 
 std::size_t DelayedCalls::PendingCount(OwnerId owner) const {
-  return static_cast<std::size_t>(
-      std::count_if(m_Calls.begin(), m_Calls.end(), [owner](const auto& call) {
-        return call->m_Owner == owner && call->IsPending();
-      }));
+  return static_cast<std::size_t>(std::count_if(
+      m_Calls.begin(), m_Calls.end(),
+      [owner](const auto& call) { return call->m_Owner == owner && call->IsPending(); }));
 }
 
 void DelayedCalls::Compact() {

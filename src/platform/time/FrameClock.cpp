@@ -13,7 +13,9 @@ namespace {
 constexpr float c_DefaultFixedDeltaTime = 0.02f;
 constexpr float c_DefaultMaximumDeltaTime = 1.0f / 3.0f;
 
-bool IsPositiveFinite(float value) { return std::isfinite(value) && value > 0.0f; }
+bool IsPositiveFinite(float value) {
+  return std::isfinite(value) && value > 0.0f;
+}
 
 void SyncFloats() {
   Time::time = static_cast<float>(Time::timeAsDouble);

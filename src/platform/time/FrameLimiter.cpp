@@ -17,8 +17,8 @@ FrameLimiter::Clock::duration FrameLimiter::Pace(Clock::time_point now, int targ
     m_HasSchedule = false;
     return Clock::duration::zero();
   }
-  const auto period = std::chrono::round<Clock::duration>(
-      std::chrono::duration<double>(1.0 / targetFrameRate));
+  const auto period =
+      std::chrono::round<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
   if (!m_HasSchedule || now > m_NextFrame + period) m_NextFrame = now;
   m_HasSchedule = true;
   const Clock::time_point start = m_NextFrame;

@@ -23,7 +23,9 @@ Routine::~Routine() {
   if (m_Handle) m_Handle.destroy();
 }
 
-Routine::Handle Routine::Release() { return std::exchange(m_Handle, {}); }
+Routine::Handle Routine::Release() {
+  return std::exchange(m_Handle, {});
+}
 
 void RoutineState::LogCurrentException(const char* where) const {
   try {

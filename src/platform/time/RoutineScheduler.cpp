@@ -81,20 +81,26 @@ void RoutineScheduler::Clear() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      m_Routines.begin(), m_Routines.end(), [](const auto& routine) { return routine->IsRunning(); }));
+  return static_cast<std::size_t>(
+      std::count_if(m_Routines.begin(), m_Routines.end(),
+                    [](const auto& routine) { return routine->IsRunning(); }));
 }
 
 std::size_t RoutineScheduler::RunningCount(OwnerId owner) const {
-  return static_cast<std::size_t>(
-      std::count_if(m_Routines.begin(), m_Routines.end(), [owner](const auto& routine) {
-        return routine->m_Owner == owner && routine->IsRunning();
-      }));
+  return static_cast<std::size_t>(std::count_if(
+      m_Routines.begin(), m_Routines.end(),
+      [owner](const auto& routine) { return routine->m_Owner == owner && routine->IsRunning(); }));
 }
 
-void RoutineScheduler::ResumeAfterFixedStep() { RunPass(Pass::AFTER_FIXED_STEP); }
-void RoutineScheduler::ResumeAfterUpdate() { RunPass(Pass::AFTER_UPDATE); }
-void RoutineScheduler::ResumeEndOfFrame() { RunPass(Pass::END_OF_FRAME); }
+void RoutineScheduler::ResumeAfterFixedStep() {
+  RunPass(Pass::AFTER_FIXED_STEP);
+}
+void RoutineScheduler::ResumeAfterUpdate() {
+  RunPass(Pass::AFTER_UPDATE);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+  RunPass(Pass::END_OF_FRAME);
+}
 
 void RoutineScheduler::Suspend(RoutineState& routine, RoutineWait&& wait,
                                std::coroutine_handle<> at) {
@@ -106,8 +112,8 @@ void RoutineScheduler::Suspend(RoutineState& routine, RoutineWait&& wait,
   routine.m_Predicate = std::move(wait.m_Predicate);
 
   float seconds = wait.m_Seconds;
-  const bool timed = wait.m_Kind == RoutineWait::Kind::GAME_TIME ||
-                     wait.m_Kind == RoutineWait::Kind::REAL_TIME;
+  const bool timed =
+      wait.m_Kind == RoutineWait::Kind::GAME_TIME || wait.m_Kind == RoutineWait::Kind::REAL_TIME;
   if (timed && !(seconds >= 0.0f)) {
     Log::Warning("Routine of owner {} waits {} s; it waits until the next frame instead",
                  routine.m_Owner, seconds);
@@ -140,16 +146,20 @@ bool RoutineScheduler::IsDue(RoutineState& routine, Pass pass, std::uint64_t pas
   if (!routine.IsRunning() || !routine.m_Waiting || routine.m_Stamp >= passStamp) return false;
   const bool laterFrame = Time::frameCount > routine.m_Frame;
   switch (routine.m_Kind) {
-    case RoutineWait::Kind::FIXED_STEP: return pass == Pass::AFTER_FIXED_STEP;
-    case RoutineWait::Kind::END_OF_FRAME: return pass == Pass::END_OF_FRAME;
-    case RoutineWait::Kind::NEXT_FRAME: return pass == Pass::AFTER_UPDATE && laterFrame;
+    case RoutineWait::Kind::FIXED_STEP:
+      return pass == Pass::AFTER_FIXED_STEP;
+    case RoutineWait::Kind::END_OF_FRAME:
+      return pass == Pass::END_OF_FRAME;
+    case RoutineWait::Kind::NEXT_FRAME:
+      return pass == Pass::AFTER_UPDATE && laterFrame;
     case RoutineWait::Kind::GAME_TIME:
       return pass == Pass::AFTER_UPDATE && laterFrame &&
              Time::timeAsDouble + Time::c_DueTolerance >= routine.m_Due;
     case RoutineWait::Kind::REAL_TIME:
       return pass == Pass::AFTER_UPDATE && laterFrame &&
              Time::unscaledTimeAsDouble + Time::c_DueTolerance >= routine.m_Due;
-    case RoutineWait::Kind::UNTIL: return pass == Pass::AFTER_UPDATE && PredicateHolds(routine);
+    case RoutineWait::Kind::UNTIL:
+      return pass == Pass::AFTER_UPDATE && PredicateHolds(routine);
   }
   return false;
 }
@@ -178,8 +188,9 @@ void RoutineScheduler::Collect() {
   // until nothing is left to destroy.
   while (true) {
     std::vector<std::shared_ptr<RoutineState>> ended;
-    const auto firstEnded = std::stable_partition(
-        m_Routines.begin(), m_Routines.end(), [](const auto& routine) { return routine->IsRunning(); });
+    const auto firstEnded =
+        std::stable_partition(m_Routines.begin(), m_Routines.end(),
+                              [](const auto& routine) { return routine->IsRunning(); });
     ended.assign(std::make_move_iterator(firstEnded), std::make_move_iterator(m_Routines.end()));
     m_Routines.erase(firstEnded, m_Routines.end());
     if (ended.empty()) break;

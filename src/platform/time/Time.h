@@ -46,8 +46,8 @@ struct Time {
   static inline float realtimeSinceStartup = 0.0f;
   static inline double realtimeSinceStartupAsDouble = 0.0;
 
-  /// A fixed step or timed wait due within this many seconds counts as due: float deltas such
-  /// as 1/60 are not exact, yet 60 frames of 1/60 s must give exactly 50 steps of 0.02 s.
+  /// A fixed step or timed wait due within this many seconds counts as due: float deltas are
+  /// not exact (0.04f is a little under 0.04), yet five frames of 0.04 s must end a 0.2 s wait.
   static constexpr double c_DueTolerance = 1e-6;
 
   /// Puts every value back to its default; tests call it in their set-up.

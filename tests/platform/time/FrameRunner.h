@@ -22,11 +22,16 @@ enum class FramePass { OUTSIDE, FIXED_STEP, UPDATE, AFTER_UPDATE, END_OF_FRAME }
 
 inline const char* ToString(FramePass pass) {
   switch (pass) {
-    case FramePass::OUTSIDE: return "outside";
-    case FramePass::FIXED_STEP: return "fixed";
-    case FramePass::UPDATE: return "update";
-    case FramePass::AFTER_UPDATE: return "after-update";
-    case FramePass::END_OF_FRAME: return "end";
+    case FramePass::OUTSIDE:
+      return "outside";
+    case FramePass::FIXED_STEP:
+      return "fixed";
+    case FramePass::UPDATE:
+      return "update";
+    case FramePass::AFTER_UPDATE:
+      return "after-update";
+    case FramePass::END_OF_FRAME:
+      return "end";
   }
   return "?";
 }

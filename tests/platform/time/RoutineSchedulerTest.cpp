@@ -40,7 +40,8 @@ Routine Walk(FrameRunner* runner) {
 TEST_F(RoutineSchedulerTest, WaitsResumeInFrameOrder) {
   m_Runner.m_OnUpdate = [this] { m_Runner.Mark("Update"); };
   const RoutineHandle handle = m_Runner.m_Scheduler.Start(1, Walk(&m_Runner));
-  EXPECT_THAT(m_Runner.m_Trace, ElementsAre("f0 outside start")) << "runs at once to its first wait";
+  EXPECT_THAT(m_Runner.m_Trace, ElementsAre("f0 outside start"))
+      << "runs at once to its first wait";
   EXPECT_TRUE(handle.IsRunning());
   m_Runner.RunFrames(4, 0.02f);
   EXPECT_THAT(m_Runner.m_Trace,
@@ -64,9 +65,8 @@ TEST_F(RoutineSchedulerTest, RoutinesResumeInStartOrder) {
   scheduler.Start(2, Named(&m_Runner, "third", Until([] { return Time::time > 0.04f; })));
   scheduler.Start(1, Named(&m_Runner, "fourth", WaitRealtime(0.0f)));
   m_Runner.RunFrame(0.1f);
-  EXPECT_THAT(m_Runner.m_Trace,
-              ElementsAre("f1 after-update first", "f1 after-update second",
-                          "f1 after-update third", "f1 after-update fourth"))
+  EXPECT_THAT(m_Runner.m_Trace, ElementsAre("f1 after-update first", "f1 after-update second",
+                                            "f1 after-update third", "f1 after-update fourth"))
       << "the order of Start, not of owner ids or waits";
 }
 
@@ -111,12 +111,13 @@ TEST_F(RoutineSchedulerTest, ARoutineThatStopsItsOwnOwnerEndsAtItsNextWait) {
   std::size_t countAfterStop = 99;
   const RoutineHandle self =
       m_Runner.m_Scheduler.Start(5, StopsItsOwner(&m_Runner, &m_Destroyed, &countAfterStop));
-  const RoutineHandle sibling = m_Runner.m_Scheduler.Start(5, Named(&m_Runner, "sibling", NextFrame()));
+  const RoutineHandle sibling =
+      m_Runner.m_Scheduler.Start(5, Named(&m_Runner, "sibling", NextFrame()));
   m_Runner.m_Scheduler.Start(6, Named(&m_Runner, "other owner", NextFrame()));
   m_Runner.RunFrame(c_FrameDelta);
-  EXPECT_THAT(m_Runner.m_Trace, ElementsAre("f1 after-update stopping",
-                                            "f1 after-update runs on to its next wait",
-                                            "f1 after-update other owner"))
+  EXPECT_THAT(m_Runner.m_Trace,
+              ElementsAre("f1 after-update stopping", "f1 after-update runs on to its next wait",
+                          "f1 after-update other owner"))
       << "the stopped sibling later in the same pass does not resume";
   EXPECT_EQ(countAfterStop, 0u) << "stopped routines stop counting at once";
   EXPECT_FALSE(self.IsRunning());

@@ -33,7 +33,6 @@ Routine Child(FrameRunner* runner, std::string name, int frames, int* destroyed)
   runner->Mark(name + " ends");
 }
 
-
 Routine Parent(FrameRunner* runner, int* destroyed) {
   runner->Mark("parent starts");
   co_await Child(runner, "child", 2, destroyed);
@@ -52,11 +51,12 @@ TEST_F(RoutineTest, AParentResumesInThePassItsChildFinishes) {
   EXPECT_THAT(m_Runner.m_Trace, ElementsAre("f0 outside parent starts", "f0 outside child starts"))
       << "a child runs at once, inside its parent's first run";
   m_Runner.RunFrames(3, c_FrameDelta);
-  EXPECT_THAT(m_Runner.m_Trace,
-              ElementsAre("f0 outside parent starts", "f0 outside child starts",
-                          "f2 after-update child ends", "f2 after-update parent continues",
-                          "f2 after-update instant child starts", "f2 after-update instant child ends",
-                          "f2 after-update parent ends", "f2 after-update grandparent ends"));
+  EXPECT_THAT(
+      m_Runner.m_Trace,
+      ElementsAre("f0 outside parent starts", "f0 outside child starts",
+                  "f2 after-update child ends", "f2 after-update parent continues",
+                  "f2 after-update instant child starts", "f2 after-update instant child ends",
+                  "f2 after-update parent ends", "f2 after-update grandparent ends"));
   EXPECT_EQ(m_Destroyed, 2) << "each child is destroyed once its parent moves on";
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_EQ(m_Runner.m_Scheduler.RunningCount(), 0u);
@@ -165,8 +165,8 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLoggedWithItsOwner) {
     EXPECT_EQ(capture.Count(LogLevel::ERROR), 1) << c.name << ": one error line";
     EXPECT_TRUE(capture.Contains(LogLevel::ERROR, "owner 42")) << c.name;
     EXPECT_TRUE(capture.Contains(LogLevel::ERROR, c.logged)) << c.name;
-    EXPECT_THAT(runner.m_Trace, ::testing::Not(::testing::Contains(
-                                    ::testing::HasSubstr("must not continue"))))
+    EXPECT_THAT(runner.m_Trace,
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("must not continue"))))
         << c.name;
   }
 }
@@ -175,9 +175,9 @@ TEST_F(RoutineTest, AParentCanCatchItsChildsException) {
   LogCapture capture;
   m_Runner.m_Scheduler.Start(1, CatchesChild(&m_Runner));
   m_Runner.RunFrames(3, c_FrameDelta);
-  EXPECT_THAT(m_Runner.m_Trace, ElementsAre("f1 after-update throwing",
-                                            "f1 after-update caught bad beam",
-                                            "f2 after-update parent goes on"));
+  EXPECT_THAT(m_Runner.m_Trace,
+              ElementsAre("f1 after-update throwing", "f1 after-update caught bad beam",
+                          "f2 after-update parent goes on"));
   EXPECT_EQ(capture.Count(LogLevel::ERROR), 0) << "a caught exception is not reported";
 }
 

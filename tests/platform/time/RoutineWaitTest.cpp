@@ -32,27 +32,32 @@ TEST_F(RoutineWaitTest, EachWaitResumesInItsFrameAndPass) {
   struct Case {
     const char* name;
     float timeScale;
+    float delta;
     std::function<RoutineWait()> wait;
     const char* resumes;  // nullptr: never within 200 frames
   };
   const std::vector<Case> cases = {
-      {"Wait(0.5) at 1", 1.0f, [] { return Wait(0.5f); }, "f31 after-update resumed"},
-      {"Wait(0.5) at 0.4", 0.4f, [] { return Wait(0.5f); }, "f76 after-update resumed"},
-      {"Wait(0.5) at 0", 0.0f, [] { return Wait(0.5f); }, nullptr},
-      {"WaitRealtime(0.5) at 0.4", 0.4f, [] { return WaitRealtime(0.5f); },
+      {"Wait(0.5) at 1", 1.0f, c_FrameDelta, [] { return Wait(0.5f); }, "f31 after-update resumed"},
+      {"Wait(0.5) at 0.4", 0.4f, c_FrameDelta, [] { return Wait(0.5f); },
+       "f76 after-update resumed"},
+      {"Wait(0.5) at 0", 0.0f, c_FrameDelta, [] { return Wait(0.5f); }, nullptr},
+      {"WaitRealtime(0.5) at 0.4", 0.4f, c_FrameDelta, [] { return WaitRealtime(0.5f); },
        "f31 after-update resumed"},
-      {"WaitRealtime(0.5) at 0", 0.0f, [] { return WaitRealtime(0.5f); },
+      {"WaitRealtime(0.5) at 0", 0.0f, c_FrameDelta, [] { return WaitRealtime(0.5f); },
        "f31 after-update resumed"},
-      {"Wait(0) at 1", 1.0f, [] { return Wait(0.0f); }, "f2 after-update resumed"},
-      {"Wait(0) at 0", 0.0f, [] { return Wait(0.0f); }, "f2 after-update resumed"},
-      {"NextFrame at 0", 0.0f, [] { return NextFrame(); }, "f2 after-update resumed"},
-      {"NextFixedStep at 1", 1.0f, [] { return NextFixedStep(); }, "f2 fixed resumed"},
-      {"NextFixedStep at 0.4", 0.4f, [] { return NextFixedStep(); }, "f3 fixed resumed"},
-      {"NextFixedStep at 0", 0.0f, [] { return NextFixedStep(); }, nullptr},
-      {"EndOfFrame at 0", 0.0f, [] { return EndOfFrame(); }, "f1 end resumed"},
-      {"Until frame 5", 1.0f, [] { return Until([] { return Time::frameCount >= 5; }); },
-       "f5 after-update resumed"},
-      {"Until already true", 0.0f, [] { return Until([] { return true; }); },
+      {"Wait(0.2) at 25 fps", 1.0f, 0.04f, [] { return Wait(0.2f); }, "f6 after-update resumed"},
+      {"Wait(0) at 1", 1.0f, c_FrameDelta, [] { return Wait(0.0f); }, "f2 after-update resumed"},
+      {"Wait(0) at 0", 0.0f, c_FrameDelta, [] { return Wait(0.0f); }, "f2 after-update resumed"},
+      {"NextFrame at 0", 0.0f, c_FrameDelta, [] { return NextFrame(); }, "f2 after-update resumed"},
+      {"NextFixedStep at 1", 1.0f, c_FrameDelta, [] { return NextFixedStep(); },
+       "f2 fixed resumed"},
+      {"NextFixedStep at 0.4", 0.4f, c_FrameDelta, [] { return NextFixedStep(); },
+       "f3 fixed resumed"},
+      {"NextFixedStep at 0", 0.0f, c_FrameDelta, [] { return NextFixedStep(); }, nullptr},
+      {"EndOfFrame at 0", 0.0f, c_FrameDelta, [] { return EndOfFrame(); }, "f1 end resumed"},
+      {"Until frame 5", 1.0f, c_FrameDelta,
+       [] { return Until([] { return Time::frameCount >= 5; }); }, "f5 after-update resumed"},
+      {"Until already true", 0.0f, c_FrameDelta, [] { return Until([] { return true; }); },
        "f1 after-update resumed"},
   };
   for (const Case& c : cases) {
@@ -62,7 +67,7 @@ TEST_F(RoutineWaitTest, EachWaitResumesInItsFrameAndPass) {
     runner.m_OnUpdate = [&] {
       if (Time::frameCount == 1) runner.m_Scheduler.Start(1, MarkAfter(&runner, c.wait()));
     };
-    runner.RunFrames(200, c_FrameDelta);
+    runner.RunFrames(200, c.delta);
     if (c.resumes) {
       EXPECT_THAT(runner.m_Trace, ElementsAre(c.resumes)) << c.name << ", started in frame 1";
     } else {
@@ -90,8 +95,8 @@ TEST_F(RoutineWaitTest, PausingHoldsGameWaitsWhereTheyAreAndRealWaitsRunOn) {
   runner.RunFrames(100, c_FrameDelta);
   Time::timeScale = 1.0f;
   runner.RunFrames(40, c_FrameDelta);
-  EXPECT_THAT(runner.m_Trace, ElementsAre("f60 after-update real second",
-                                          "f160 after-update game second"))
+  EXPECT_THAT(runner.m_Trace,
+              ElementsAre("f60 after-update real second", "f160 after-update game second"))
       << "30 game frames, 100 paused, then the remaining 30";
 }
 
