@@ -15,7 +15,9 @@ struct RoutineState;
 /// RoutineScheduler::Start runs it (synchronously up to its first wait), or another routine
 /// awaits it as a child: `co_await Fall(3);` runs the child at once and resumes the parent when
 /// the child finishes. Stopping a routine stops its children with it. A Routine awaited or
-/// started is consumed; one never started is destroyed with its owner object.
+/// started is consumed; one never started is destroyed with its owner object. A routine's
+/// parameters are copied into its frame, but a lambda's captures are not: a routine written as
+/// a lambda must not capture what it uses after its first wait.
 class [[nodiscard]] Routine {
  public:
   class promise_type;
