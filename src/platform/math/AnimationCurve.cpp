@@ -10,11 +10,15 @@
 namespace platform {
 namespace {
 
-bool TimeBefore(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool TimeBefore(const Keyframe& a, const Keyframe& b) {
+  return a.time < b.time;
+}
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+  SetKeys(std::move(keys));
+}
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
     : AnimationCurve(std::vector<Keyframe>(keys)) {}
@@ -23,8 +27,8 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
                                       float valueEnd) {
   if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
   const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-  return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope),
-                         Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+  return AnimationCurve(
+      {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,
@@ -61,7 +65,9 @@ int AnimationCurve::InsertSorted(const Keyframe& key) {
   return static_cast<int>(index);
 }
 
-int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+int AnimationCurve::AddKey(float time, float value) {
+  return AddKey(Keyframe(time, value));
+}
 
 int AnimationCurve::AddKey(const Keyframe& key) {
   if (!std::isfinite(key.time)) {
@@ -111,9 +117,12 @@ float AnimationCurve::WrapTime(float time) const {
   if (!std::isfinite(time)) return time < start ? start : end;
   const CurveWrap mode = time < start ? m_PreWrap : m_PostWrap;
   switch (mode) {
-    case CurveWrap::LOOP: return start + Mathf::Repeat(time - start, end - start);
-    case CurveWrap::PING_PONG: return start + Mathf::PingPong(time - start, end - start);
-    case CurveWrap::CLAMP: break;
+    case CurveWrap::LOOP:
+      return start + Mathf::Repeat(time - start, end - start);
+    case CurveWrap::PING_PONG:
+      return start + Mathf::PingPong(time - start, end - start);
+    case CurveWrap::CLAMP:
+      break;
   }
   return time < start ? start : end;
 }
@@ -139,8 +148,9 @@ float AnimationCurve::Evaluate(float time) const {
   if (m_Keys.size() == 1 || std::isnan(time)) return m_Keys.front().value;
   const float t = WrapTime(time);
   // First key strictly after t; a time exactly on a key belongs to the segment it starts.
-  const auto right = std::upper_bound(m_Keys.begin(), m_Keys.end(), t,
-                                      [](float value, const Keyframe& k) { return value < k.time; });
+  const auto right =
+      std::upper_bound(m_Keys.begin(), m_Keys.end(), t,
+                       [](float value, const Keyframe& k) { return value < k.time; });
   if (right == m_Keys.begin()) return m_Keys.front().value;
   if (right == m_Keys.end()) return m_Keys.back().value;
   const Keyframe& left = *(right - 1);

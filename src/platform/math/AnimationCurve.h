@@ -48,8 +48,7 @@ class AnimationCurve {
   /// A straight line; equal times give a single key at timeStart.
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
   /// Flat at both ends (zero tangents); equal times give a single key at timeStart.
-  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
-                                  float valueEnd);
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
   /// The same value at both times.
   static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 

@@ -31,7 +31,9 @@ std::uint8_t ToByte(float channel) {
 
 }  // namespace
 
-Color Color::Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
+Color Color::Lerp(Color from, Color to, float t) {
+  return LerpUnclamped(from, to, Mathf::Clamp01(t));
+}
 
 Color Color::LerpUnclamped(Color from, Color to, float t) {
   return {Mathf::LerpUnclamped(from.r, to.r, t), Mathf::LerpUnclamped(from.g, to.g, t),
@@ -89,12 +91,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
   const float q = v * (1.0f - s * f);
   const float t = v * (1.0f - s * (1.0f - f));
   switch (sector) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
+    case 0:
+      return {v, t, p};
+    case 1:
+      return {q, v, p};
+    case 2:
+      return {p, v, t};
+    case 3:
+      return {p, q, v};
+    case 4:
+      return {t, p, v};
+    default:
+      return {v, p, q};
   }
 }
 

@@ -82,14 +82,30 @@ struct Color32 {
   friend constexpr bool operator==(const Color32&, const Color32&) = default;
 };
 
-constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+constexpr Color operator+(Color x, Color y) {
+  return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+constexpr Color operator-(Color x, Color y) {
+  return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
 /// Tinting: channel-wise product.
-constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
-constexpr Color operator*(float k, Color x) { return x * k; }
-constexpr Color operator/(Color x, float k) { return {x.r / k, x.g / k, x.b / k, x.a / k}; }
-inline Color& operator*=(Color& x, Color y) { return x = x * y; }
-inline Color& operator*=(Color& x, float k) { return x = x * k; }
+constexpr Color operator*(Color x, Color y) {
+  return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+constexpr Color operator*(Color x, float k) {
+  return {x.r * k, x.g * k, x.b * k, x.a * k};
+}
+constexpr Color operator*(float k, Color x) {
+  return x * k;
+}
+constexpr Color operator/(Color x, float k) {
+  return {x.r / k, x.g / k, x.b / k, x.a / k};
+}
+inline Color& operator*=(Color& x, Color y) {
+  return x = x * y;
+}
+inline Color& operator*=(Color& x, float k) {
+  return x = x * k;
+}
 
 }  // namespace platform

@@ -35,18 +35,26 @@ inline constexpr int Clamp(int value, int min, int max) {
   if (value > max) return max;
   return value;
 }
-inline constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline constexpr float Clamp01(float value) {
+  return Clamp(value, 0.0f, 1.0f);
+}
 
 /// a + (b - a) * t with t clamped to [0, 1].
-inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline constexpr float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline constexpr float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 /// Where value sits between a and b, clamped to [0, 1]; 0 when a == b (no division by zero).
 inline constexpr float InverseLerp(float a, float b, float value) {
   return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
 }
 
 /// 1 for zero and positive values, -1 for negative ones.
-inline constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+inline constexpr float Sign(float f) {
+  return f >= 0.0f ? 1.0f : -1.0f;
+}
 
 /// True when a and b differ by less than a millionth of the larger magnitude (or by a few
 /// denormals near zero).

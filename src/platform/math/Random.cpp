@@ -40,11 +40,17 @@ int Offset(int a, std::uint32_t offset, bool up) {
 
 }  // namespace
 
-void Random::InitState(int seed) { Current() = MakeState(seed); }
+void Random::InitState(int seed) {
+  Current() = MakeState(seed);
+}
 
-void Random::Reset() { InitState(0); }
+void Random::Reset() {
+  InitState(0);
+}
 
-Random::State Random::GetState() { return Current(); }
+Random::State Random::GetState() {
+  return Current();
+}
 
 void Random::SetState(const State& state) {
   if (state == State{}) {
@@ -65,7 +71,9 @@ std::uint32_t Random::NextUInt() {
   return s.w;
 }
 
-float Random::value() { return static_cast<float>(NextUInt() & c_ValueMask) / c_ValueScale; }
+float Random::value() {
+  return static_cast<float>(NextUInt() & c_ValueMask) / c_ValueScale;
+}
 
 float Random::Range(float min, float max) {
   const float result = min + (max - min) * value();

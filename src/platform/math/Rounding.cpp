@@ -28,10 +28,20 @@ float Round(float value) {
   return std::fmod(below, 2.0f) == 0.0f ? below : below + 1.0f;
 }
 
-int RoundToInt(float value) { return SaturateToInt(Round(value)); }
-int RoundHalfAwayFromZero(float value) { return SaturateToInt(std::round(value)); }
-int CeilToInt(float value) { return SaturateToInt(std::ceil(value)); }
-int FloorToInt(float value) { return SaturateToInt(std::floor(value)); }
-int TruncToInt(float value) { return SaturateToInt(std::trunc(value)); }
+int RoundToInt(float value) {
+  return SaturateToInt(Round(value));
+}
+int RoundHalfAwayFromZero(float value) {
+  return SaturateToInt(std::round(value));
+}
+int CeilToInt(float value) {
+  return SaturateToInt(std::ceil(value));
+}
+int FloorToInt(float value) {
+  return SaturateToInt(std::floor(value));
+}
+int TruncToInt(float value) {
+  return SaturateToInt(std::trunc(value));
+}
 
 }  // namespace platform

@@ -29,19 +29,14 @@ int SaturateToInt(float integral);
 // A double argument would be converted to float first and could round differently from what
 // the caller computed; the engine's numbers are floats, so a double has to be cast on purpose.
 template <std::floating_point T>
-  requires(!std::same_as<T, float>)
-int RoundToInt(T) = delete;
+requires(!std::same_as<T, float>) int RoundToInt(T) = delete;
 template <std::floating_point T>
-  requires(!std::same_as<T, float>)
-int RoundHalfAwayFromZero(T) = delete;
+requires(!std::same_as<T, float>) int RoundHalfAwayFromZero(T) = delete;
 template <std::floating_point T>
-  requires(!std::same_as<T, float>)
-int CeilToInt(T) = delete;
+requires(!std::same_as<T, float>) int CeilToInt(T) = delete;
 template <std::floating_point T>
-  requires(!std::same_as<T, float>)
-int FloorToInt(T) = delete;
+requires(!std::same_as<T, float>) int FloorToInt(T) = delete;
 template <std::floating_point T>
-  requires(!std::same_as<T, float>)
-int TruncToInt(T) = delete;
+requires(!std::same_as<T, float>) int TruncToInt(T) = delete;
 
 }  // namespace platform

@@ -34,9 +34,11 @@ AnimationCurve Wrapped(AnimationCurve curve, CurveWrap pre, CurveWrap post) {
 std::vector<CurveCase> EvaluationCases() {
   const AnimationCurve ramp = AnimationCurve::Linear(1.0f, 0.0f, 3.0f, 10.0f);
   return {
-      {"linear, clamped outside", ramp,
+      {"linear, clamped outside",
+       ramp,
        {{1.0f, 0.0f}, {1.5f, 2.5f}, {2.0f, 5.0f}, {3.0f, 10.0f}, {-4.0f, 0.0f}, {9.0f, 10.0f}}},
-      {"ease in-out has flat ends", AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f),
+      {"ease in-out has flat ends",
+       AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f),
        {{0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}}},
       {"constant", AnimationCurve::Constant(0.0f, 5.0f, 3.0f), {{-1.0f, 3.0f}, {2.5f, 3.0f}}},
       // m0 = out * duration = 2 and m1 = in * duration = -2: a hump of 0.5 at the middle.
@@ -55,14 +57,18 @@ std::vector<CurveCase> EvaluationCases() {
       {"loop after, clamp before",
        Wrapped(ramp, CurveWrap::CLAMP, CurveWrap::LOOP),
        {{4.0f, 5.0f}, {5.5f, 2.5f}, {0.0f, 0.0f}}},
-      {"loop before", Wrapped(ramp, CurveWrap::LOOP, CurveWrap::CLAMP),
+      {"loop before",
+       Wrapped(ramp, CurveWrap::LOOP, CurveWrap::CLAMP),
        {{0.5f, 7.5f}, {-1.0f, 0.0f}, {5.0f, 10.0f}}},
-      {"ping-pong both ways", Wrapped(ramp, CurveWrap::PING_PONG, CurveWrap::PING_PONG),
+      {"ping-pong both ways",
+       Wrapped(ramp, CurveWrap::PING_PONG, CurveWrap::PING_PONG),
        {{3.5f, 7.5f}, {5.5f, 2.5f}, {0.5f, 2.5f}, {-1.5f, 7.5f}}},
-      {"wrapping an infinite time clamps", Wrapped(ramp, CurveWrap::LOOP, CurveWrap::PING_PONG),
+      {"wrapping an infinite time clamps",
+       Wrapped(ramp, CurveWrap::LOOP, CurveWrap::PING_PONG),
        {{c_Inf, 10.0f}, {-c_Inf, 0.0f}}},
       {"empty curve is zero", AnimationCurve(), {{0.0f, 0.0f}, {7.0f, 0.0f}}},
-      {"one key holds its value", AnimationCurve({Keyframe(2.0f, 4.0f, 3.0f, 3.0f)}),
+      {"one key holds its value",
+       AnimationCurve({Keyframe(2.0f, 4.0f, 3.0f, 3.0f)}),
        {{-10.0f, 4.0f}, {2.0f, 4.0f}, {10.0f, 4.0f}, {std::nanf(""), 4.0f}}},
   };
 }

@@ -27,9 +27,9 @@ struct WrapCase {
 
 TEST(MathfTest, RepeatAndPingPongWrapNegativeTimesFromTheTop) {
   const std::vector<WrapCase> cases = {
-      {0.0f, 3.0f, 0.0f, 0.0f},   {1.0f, 3.0f, 1.0f, 1.0f},  {4.0f, 3.0f, 1.0f, 2.0f},
-      {-1.0f, 3.0f, 2.0f, 1.0f},  {-4.0f, 3.0f, 2.0f, 2.0f}, {6.0f, 3.0f, 0.0f, 0.0f},
-      {-0.5f, 1.0f, 0.5f, 0.5f},  {5.0f, 0.0f, 0.0f, 0.0f},  {5.0f, -2.0f, 0.0f, 0.0f},
+      {0.0f, 3.0f, 0.0f, 0.0f},  {1.0f, 3.0f, 1.0f, 1.0f},  {4.0f, 3.0f, 1.0f, 2.0f},
+      {-1.0f, 3.0f, 2.0f, 1.0f}, {-4.0f, 3.0f, 2.0f, 2.0f}, {6.0f, 3.0f, 0.0f, 0.0f},
+      {-0.5f, 1.0f, 0.5f, 0.5f}, {5.0f, 0.0f, 0.0f, 0.0f},  {5.0f, -2.0f, 0.0f, 0.0f},
   };
   for (const WrapCase& c : cases) {
     EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.repeat)
@@ -47,8 +47,8 @@ struct AngleCase {
 
 TEST(MathfTest, DeltaAngleTakesTheShortWayRound) {
   const std::vector<AngleCase> cases = {
-      {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
-      {0.0f, -180.0f, 180.0f}, {0.0f, 720.0f, 0.0f},   {-725.0f, 725.0f, 10.0f},
+      {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f},
+      {0.0f, -180.0f, 180.0f}, {0.0f, 720.0f, 0.0f},    {-725.0f, 725.0f, 10.0f},
       {90.0f, -90.0f, 180.0f}, {0.0f, 181.0f, -179.0f},
   };
   for (const AngleCase& c : cases) {
@@ -66,7 +66,8 @@ TEST(MathfTest, MoveTowardsStopsAtTheTarget) {
   const glm::vec2 step = Mathf::MoveTowards(glm::vec2(0.0f), glm::vec2(3.0f, 4.0f), 1.0f);
   EXPECT_FLOAT_EQ(step.x, 0.6f);
   EXPECT_FLOAT_EQ(step.y, 0.8f);
-  EXPECT_EQ(Mathf::MoveTowards(glm::vec2(0.0f), glm::vec2(3.0f, 4.0f), 9.0f), glm::vec2(3.0f, 4.0f));
+  EXPECT_EQ(Mathf::MoveTowards(glm::vec2(0.0f), glm::vec2(3.0f, 4.0f), 9.0f),
+            glm::vec2(3.0f, 4.0f));
 }
 
 TEST(MathfTest, SignOfZeroIsOneAndApproximatelyScalesWithMagnitude) {

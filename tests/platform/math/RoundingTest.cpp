@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <iomanip>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -71,7 +71,9 @@ TEST(RoundingTest, FloatRoundKeepsNonFiniteValuesAndRoundsHalvesToEven) {
 }
 
 template <class T>
-concept Ceilable = requires(T v) { CeilToInt(v); };
+concept Ceilable = requires(T v) {
+  CeilToInt(v);
+};
 
 TEST(RoundingTest, DoublesMustBeCastToFloatOnPurpose) {
   static_assert(Ceilable<float> && Ceilable<int>, "float and int arguments are accepted");
