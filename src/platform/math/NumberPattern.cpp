@@ -123,45 +123,63 @@ struct SectionResult {
   bool zero = false;
 };
 
-// Formats the magnitude of `value` with one section; the caller adds any sign.
-SectionResult FormatSection(DecimalNumber n, std::string_view section, FormatReport& report) {
-  const Shape shape = Analyse(section, report);
+// The rounded number laid out for one section's placeholders.
+struct SectionDigits {
+  DecimalNumber number;
+  std::string integer;  // padded to the minimum integer digits
+  int shownDecimals = 0;
+  int excess = 0;  // integer digits beyond the placeholders, written before the first one
+};
+
+SectionDigits Prepare(DecimalNumber n, const Shape& shape) {
   n.Scale(shape.scale);
   n.RoundToDecimals(shape.MaxDecimals());
-  std::string integer = n.IntegerPart();
-  if (static_cast<int>(integer.size()) < shape.MinIntegerDigits()) {
-    integer.insert(0, static_cast<std::size_t>(shape.MinIntegerDigits()) - integer.size(), '0');
+  SectionDigits d{n, n.IntegerPart()};
+  if (static_cast<int>(d.integer.size()) < shape.MinIntegerDigits()) {
+    d.integer.insert(0, static_cast<std::size_t>(shape.MinIntegerDigits()) - d.integer.size(), '0');
   }
-  const int shownDecimals =
+  d.shownDecimals =
       std::max(shape.MinDecimals(), std::min(n.FractionLength(), shape.MaxDecimals()));
-  const auto integerCount = static_cast<int>(integer.size());
-  const int excess = std::max(0, integerCount - shape.pointAt);
+  d.excess = std::max(0, static_cast<int>(d.integer.size()) - shape.pointAt);
+  return d;
+}
 
+// Writes what digit placeholder number `placeholder` (counted over the whole section) stands for.
+void EmitPlaceholder(std::string& out, int placeholder, const Shape& shape,
+                     const SectionDigits& d) {
+  if (placeholder >= shape.pointAt) {
+    const int decimal = placeholder - shape.pointAt;
+    if (decimal < d.shownDecimals) out.push_back(d.number.FractionDigit(decimal));
+    return;
+  }
+  if (placeholder == 0) {
+    EmitInteger(out, d.integer, 0, static_cast<std::size_t>(d.excess), shape.grouping);
+  }
+  const int right = shape.pointAt - 1 - placeholder;  // its place counted from the point
+  const auto count = static_cast<int>(d.integer.size());
+  if (right < count) {
+    const auto at = static_cast<std::size_t>(count - 1 - right);
+    EmitInteger(out, d.integer, at, at + 1, shape.grouping);
+  }
+}
+
+// Formats the magnitude `n` with one section; the caller adds any sign.
+SectionResult FormatSection(const DecimalNumber& n, std::string_view section,
+                            FormatReport& report) {
+  const Shape shape = Analyse(section, report);
+  const SectionDigits d = Prepare(n, shape);
   std::string out;
   int placeholder = 0;
   bool pointSeen = false;
   for (std::size_t i = 0; i < section.size(); ++i) {
     const char c = section[i];
     if (c == '#' || c == '0') {
-      if (placeholder < shape.pointAt) {
-        if (placeholder == 0)
-          EmitInteger(out, integer, 0, static_cast<std::size_t>(excess), shape.grouping);
-        const int right = shape.pointAt - 1 - placeholder;
-        if (right < integerCount) {
-          const auto at = static_cast<std::size_t>(integerCount - 1 - right);
-          EmitInteger(out, integer, at, at + 1, shape.grouping);
-        }
-      } else if (placeholder - shape.pointAt < shownDecimals) {
-        out.push_back(n.FractionDigit(placeholder - shape.pointAt));
-      }
-      ++placeholder;
+      EmitPlaceholder(out, placeholder++, shape, d);
     } else if (c == '.') {
       if (pointSeen) continue;
       pointSeen = true;
-      if (shape.pointAt == 0) EmitInteger(out, integer, 0, integer.size(), shape.grouping);
-      if (shownDecimals > 0) out.push_back('.');
-    } else if (c == ',') {
-      continue;
+      if (shape.pointAt == 0) EmitInteger(out, d.integer, 0, d.integer.size(), shape.grouping);
+      if (d.shownDecimals > 0) out.push_back('.');
     } else if (c == '\\') {
       if (i + 1 < section.size()) out.push_back(section[++i]);
     } else if (c == '\'' || c == '"') {
@@ -169,11 +187,11 @@ SectionResult FormatSection(DecimalNumber n, std::string_view section, FormatRep
       const std::size_t end = close == std::string_view::npos ? section.size() : close;
       out.append(section.substr(i + 1, end - i - 1));
       i = end;
-    } else {
+    } else if (c != ',') {  // commas only mark grouping and scaling
       out.push_back(c);
     }
   }
-  return {out, n.IsZero()};
+  return {out, d.number.IsZero()};
 }
 
 }  // namespace

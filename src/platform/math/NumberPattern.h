@@ -18,7 +18,8 @@ namespace platform {
 ///   character is shown as is. The value is rounded on its decimal digits, halves away from zero
 ///   (2.5 with "0" is "3"); a value that rounds to zero shows no minus sign. Extra integer digits
 ///   go in front of the first placeholder ("00" with 123 is "123").
-/// Exponent notation ("0.0E+0") is not supported: it is reported and shown as literal text.
+/// Exponent notation ("0.0E+0") is not supported: it is reported, and the result is best effort
+/// (the letters shown as text, the zeros still placeholders).
 std::string FormatNumberPattern(const NumberValue& value, std::string_view pattern,
                                 FormatReport& report);
 

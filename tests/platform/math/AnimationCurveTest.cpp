@@ -1,3 +1,5 @@
+/// @file Curve evaluation at known points, wrap modes, step segments from infinite tangents, key
+/// editing.
 #include "platform/math/AnimationCurve.h"
 
 #include <gtest/gtest.h>

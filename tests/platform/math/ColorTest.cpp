@@ -1,3 +1,4 @@
+/// @file Colour hex parsing and printing, byte quantisation, HSV, blends and operators.
 #include "platform/math/Color.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+/// @file The float helpers with traps: equal lerp ends, angle wrap, negative repeat, spring
+/// damping.
 #include "platform/math/Mathf.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+/// @file The number formatter against tables of formats, malformed formats and shortest float text.
 #include "platform/math/NumberFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+/// @file The global generator: pinned first draws, state save and restore, range bounds, shuffle.
 #include "platform/math/Random.h"
 
 #include <gtest/gtest.h>

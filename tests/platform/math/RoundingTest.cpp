@@ -1,3 +1,4 @@
+/// @file Float-to-int conversions: halves, float-valued ceilings and saturation, in one table.
 #include "platform/math/Rounding.h"
 
 #include <gtest/gtest.h>
