@@ -1,5 +1,6 @@
 #include "platform/math/NumberPattern.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
