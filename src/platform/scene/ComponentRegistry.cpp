@@ -1,0 +1,68 @@
+#include "platform/scene/ComponentRegistry.h"
+
+#include "platform/log/Log.h"
+
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+struct Entry {
+  ComponentFactory factory;
+  const std::type_info* type;
+};
+
+struct Registry {
+  std::map<std::string, Entry, std::less<>> byName;
+  std::unordered_map<std::type_index, std::string> nameOf;
+};
+
+// Built on first use, so registrations from other files' static initialisers are safe.
+Registry& State() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+bool ComponentRegistry::Add(std::string name, const std::type_info& type, ComponentFactory factory) {
+  Registry& registry = State();
+  const auto it = registry.byName.find(name);
+  if (it != registry.byName.end()) {
+    if (*it->second.type != type) {
+      Log::Error("component name '{}' is registered for two types; the first stays", name);
+    }
+    return true;
+  }
+  registry.nameOf.emplace(std::type_index(type), name);
+  registry.byName.emplace(std::move(name), Entry{factory, &type});
+  return true;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
+  const Registry& registry = State();
+  const auto it = registry.byName.find(name);
+  return it == registry.byName.end() ? nullptr : it->second.factory();
+}
+
+bool ComponentRegistry::IsRegistered(std::string_view name) {
+  return State().byName.find(name) != State().byName.end();
+}
+
+std::string ComponentRegistry::NameOf(const Component& component) { return NameOf(typeid(component)); }
+
+std::string ComponentRegistry::NameOf(const std::type_info& type) {
+  const Registry& registry = State();
+  const auto it = registry.nameOf.find(std::type_index(type));
+  return it == registry.nameOf.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : State().byName) names.push_back(name);
+  return names;
+}
+
+}  // namespace platform
