@@ -7,9 +7,9 @@
 #include "platform/render/texture/ImageFile.h"
 #include "platform/render/window/Window.h"
 
-#include <gtest/gtest.h>
+#include "platform/render/HeadlessGL.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,19 +23,17 @@ constexpr int c_Size = 64;
 class GLDeviceTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    WindowSettings settings;
-    settings.headless = true;
-    settings.size = {c_Size, c_Size};
-    s_Window = Window::Create(settings);
-    if (s_Window) s_Device = GLDevice::Create(s_Window->GL(), s_Window->Dialect());
+    s_Gl = HeadlessGL::Open({c_Size, c_Size});
+    s_Window = s_Gl.window.get();
+    s_Device = s_Gl.device.get();
   }
   static void TearDownTestSuite() {
-    s_Device.reset();
-    s_Window.reset();
+    s_Gl.Close();
+    s_Window = nullptr;
+    s_Device = nullptr;
   }
   void SetUp() override {
     if (!s_Device) GTEST_SKIP() << "no GL context can be made here (headless offscreen driver)";
-    s_Device->SetScreenSize(s_Window->DrawableSize());
     m_Target = s_Device->CreateRenderTarget({c_Size, c_Size}, {});
     ASSERT_TRUE(m_Target) << "a 64x64 render target";
   }
@@ -53,7 +51,7 @@ class GLDeviceTest : public testing::Test {
   Image DrawAndRead(const glm::vec4& clear) {
     s_Device->BeginPass({m_Target, {}, clear});
     DrawList list;
-    list.viewProjection = glm::ortho(0.0f, float(c_Size), 0.0f, float(c_Size), -1.0f, 1.0f);
+    list.viewProjection = PixelProjection({c_Size, c_Size});
     m_Batch.Build(list);
     s_Device->Draw(list);
     m_Batch.Clear();
@@ -69,14 +67,16 @@ class GLDeviceTest : public testing::Test {
     }
   }
 
-  static std::unique_ptr<Window> s_Window;
-  static std::unique_ptr<GLDevice> s_Device;
+  static HeadlessGL s_Gl;
+  static Window* s_Window;
+  static GLDevice* s_Device;
   RenderTargetHandle m_Target;
   SpriteBatch m_Batch;
 };
 
-std::unique_ptr<Window> GLDeviceTest::s_Window;
-std::unique_ptr<GLDevice> GLDeviceTest::s_Device;
+HeadlessGL GLDeviceTest::s_Gl;
+Window* GLDeviceTest::s_Window = nullptr;
+GLDevice* GLDeviceTest::s_Device = nullptr;
 
 TEST_F(GLDeviceTest, ReportsTheContext) {
   const GLInfo& info = s_Window->Info();
@@ -181,7 +181,7 @@ TEST_F(GLDeviceTest, WindowFramebufferReadsBackToPng) {
   s_Device->BeginPass({{}, {}, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f)});
   AddPixelRect({0, 0, 16, 16}, {}, {1, 1, 1, 1});
   DrawList list;
-  list.viewProjection = glm::ortho(0.0f, float(c_Size), 0.0f, float(c_Size), -1.0f, 1.0f);
+  list.viewProjection = PixelProjection({c_Size, c_Size});
   m_Batch.Build(list);
   s_Device->Draw(list);
   const Image screen = s_Device->ReadPixels({});

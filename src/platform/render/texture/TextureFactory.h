@@ -1,0 +1,57 @@
+/// @file The game's pictures, drawn by code at start-up: flat vector shapes, soft edges, round corners.
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/render/texture/Image.h"
+
+namespace platform {
+
+/// Colours of a structure node picture. The defaults are light greys so a tint colours it.
+struct NodeStyle {
+  Color body{0.86f, 0.86f, 0.88f, 1.0f};
+  Color rim{0.50f, 0.50f, 0.54f, 1.0f};
+  Color highlight{1.0f, 1.0f, 1.0f, 0.85f};
+};
+
+/// Colours of a worker picture: a tintable body and dark eyes.
+struct WorkerStyle {
+  Color body{0.95f, 0.95f, 0.95f, 1.0f};
+  Color shade{0.80f, 0.80f, 0.82f, 1.0f};
+  Color eyes{0.13f, 0.13f, 0.17f, 1.0f};
+};
+
+/// Makes pictures in memory (premultiplied, transparent outside the shape). Plain shapes and icons
+/// are white so a sprite's colour tints them; the coin carries its own gold.
+class TextureFactory {
+ public:
+  /// A 1x1 opaque white pixel: the picture of untextured quads, lines and meshes.
+  static Image WhitePixel();
+  /// A filled disc touching the picture's edges.
+  static Image Disc(int size);
+  /// A ring of the given thickness in pixels, its outer edge touching the picture's edges.
+  static Image Ring(int size, float thickness);
+  /// A rounded box for 9-slice drawing; its slice border is `radius` (+1 px) on every side.
+  static Image RoundedBox(int size, float radius);
+  /// Top to bottom (or left to right), `length` pixels long and 2 wide (or high).
+  static Image VerticalGradient(int length, Color top, Color bottom);
+  static Image HorizontalGradient(int length, Color left, Color right);
+  /// A black blob fading to nothing at the edges, darkest (`strength` alpha) in the middle.
+  static Image ShadowBlob(int size, float strength = 0.6f);
+  /// A structure node: disc, darker rim (size/16 px wide), small highlight at the upper left.
+  static Image Node(int size, const NodeStyle& style = {});
+  /// A worker facing right: a rounded capsule with two dot eyes (flip the sprite to face left).
+  static Image Worker(int size, const WorkerStyle& style = {});
+
+  static Image Coin(int size);
+  static Image Star(int size);
+  static Image Lock(int size);
+  /// Points right.
+  static Image Arrow(int size);
+  static Image Check(int size);
+  static Image Cross(int size);
+
+  /// Width of the node's rim in pixels at a picture size.
+  static float NodeRimWidth(int size);
+};
+
+}  // namespace platform
