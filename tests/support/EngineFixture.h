@@ -18,6 +18,7 @@ class EngineFixture : public ::testing::Test {
     Engine::ResetGlobals();
     DataPaths::SetDataDir(m_DataDir.Path());
     Prefs::Reset();
+    Prefs::Open(m_DataDir.Path());
     m_Engine.SetRenderEnabled(false);
   }
 
