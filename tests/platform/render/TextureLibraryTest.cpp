@@ -5,6 +5,8 @@
 #include "platform/render/device/NineSlice.h"
 #include "platform/render/device/NullDevice.h"
 #include "platform/render/device/SpriteBatch.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextDrawing.h"
 #include "platform/render/texture/ImageFile.h"
 
 #include "platform/render/HeadlessGL.h"
@@ -82,10 +84,10 @@ TEST(TextureLibraryTest, PngFileRoundTrip) {
   std::filesystem::remove(path);
 }
 
-// One of each built-in picture on a sky, drawn by the GL device; saved as PNG for people to look
-// at (to the folder in LINKSPIRE_GALLERY_DIR when set).
+// One of each built-in picture on a sky, and a text panel, drawn by the GL device; saved as PNG for
+// people to look at (to the folder in LINKSPIRE_GALLERY_DIR when set).
 TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
-  constexpr glm::ivec2 c_Size{480, 288};
+  constexpr glm::ivec2 c_Size{480, 352};
   constexpr float c_Cell = 96.0f;
   HeadlessGL gl = HeadlessGL::Open(c_Size);
   if (!gl) GTEST_SKIP() << "no GL context can be made here";
@@ -97,7 +99,7 @@ TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
   const uint32_t top = PackPremultiplied({0.47f, 0.71f, 0.93f, 1.0f});
   const uint32_t bottom = PackPremultiplied({0.86f, 0.93f, 0.98f, 1.0f});
   const Vertex sky[4] = {{{0, 0, 0}, {0, 0}, bottom}, {{480, 0, 0}, {1, 0}, bottom},
-                         {{480, 288, 0}, {1, 1}, top}, {{0, 288, 0}, {0, 1}, top}};
+                         {{480, 352, 0}, {1, 1}, top}, {{0, 352, 0}, {0, 1}, top}};
   batch.AddQuad({-1, 0, 0}, {}, sky);
 
   // Cell (column, row) from the top-left; `scale` of the cell, optional flip.
@@ -141,6 +143,28 @@ TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
   draw("arrow", 2, 2, white, 0.45f, 2);
   draw("check", 3, 2, {0.22f, 0.70f, 0.36f, 1}, 0.6f);
   draw("cross", 4, 2, {0.90f, 0.28f, 0.28f, 1}, 0.6f);
+
+  // A panel with a bold number and a regular line of text.
+  FontLibrary fonts(*gl.device);
+  DrawState panel = boxState;
+  NineSlice strip = box;
+  strip.min = {8, 6};
+  strip.max = {472, 58};
+  strip.color = PackPremultiplied({0.12f, 0.15f, 0.24f, 0.92f});
+  AddNineSlice(batch, {1, 0, 0}, panel, strip);
+  Font* bold = fonts.Get(FontStyle::BOLD, 30);
+  Font* regular = fonts.Get(FontStyle::REGULAR, 17);
+  if (bold && regular) {
+    const TextLayout height = bold->Layout("128 m");
+    const TextLayout hint = regular->Layout("Tap to place a node \u00B7 H\u00F6he \u2713", {300, TextAlign::RIGHT});
+    DrawState boldState;
+    boldState.texture = fonts.AtlasTexture(*bold);
+    DrawState regularState;
+    regularState.texture = fonts.AtlasTexture(*regular);
+    AddText(batch, {1, 1, 0}, boldState, height, {{24, 32 + height.size.y * 0.5f}, 0, 1, PackPremultiplied({1, 1, 1, 1})});
+    AddText(batch, {1, 1, 0}, regularState, hint,
+            {{160, 32 + hint.size.y * 0.5f}, 0, 1, PackPremultiplied({0.80f, 0.86f, 0.98f, 1})});
+  }
 
   gl.device->BeginPass({{}, {}, glm::vec4(0, 0, 0, 1)});
   DrawList list;

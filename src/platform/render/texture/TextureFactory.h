@@ -8,8 +8,8 @@ namespace platform {
 
 /// Colours of a structure node picture. The defaults are light greys so a tint colours it.
 struct NodeStyle {
-  Color body{0.86f, 0.86f, 0.88f, 1.0f};
-  Color rim{0.50f, 0.50f, 0.54f, 1.0f};
+  Color body{0.93f, 0.93f, 0.94f, 1.0f};
+  Color rim{0.58f, 0.58f, 0.62f, 1.0f};
   Color highlight{1.0f, 1.0f, 1.0f, 0.85f};
 };
 
