@@ -44,8 +44,11 @@ void SequencePlugin::Startup(bool) {
                    [](const Item& a, const Item& b) { return a.start < b.start; });
 }
 
-void SequencePlugin::Apply(float progress, int) {
-  const double now = static_cast<double>(progress) * m_End;
+void SequencePlugin::Apply(float progress, int) { PlayTo(static_cast<double>(progress) * m_End); }
+
+void SequencePlugin::ApplyAt(double seconds, float, int) { PlayTo(seconds); }
+
+void SequencePlugin::PlayTo(double now) {
   const std::uint32_t jumps = m_Owner->Jumps();
   RewindUnreached(now);
   for (Item& item : m_Items) {

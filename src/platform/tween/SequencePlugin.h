@@ -32,6 +32,7 @@ class SequencePlugin : public TweenPlugin {
 
   void Startup(bool relative) override;
   void Apply(float progress, int increment) override;
+  void ApplyAt(double seconds, float progress, int increment) override;
   void Rewind() override;
   void LoopStarting(int loopIndex) override;
   void Killed(bool silent) override;
@@ -50,6 +51,7 @@ class SequencePlugin : public TweenPlugin {
   /// Puts every reached nested tween back at its start, latest first, and re-arms callbacks.
   void Reset();
   void RewindUnreached(double now);
+  void PlayTo(double now);
   bool Interrupted(std::uint32_t jumps) const;
 
   TweenState* m_Owner = nullptr;

@@ -15,6 +15,12 @@ class TweenPlugin {
   /// Puts the target at eased `progress` (0 = start, 1 = end; eases may overshoot) of repeat
   /// `increment` (non-zero only for incremental loops: how many whole changes to add).
   virtual void Apply(float progress, int increment) = 0;
+  /// The same, also given the eased position in seconds within the loop (exact for LINEAR, so a
+  /// time line can place things without a round trip through a float fraction).
+  virtual void ApplyAt(double seconds, float progress, int increment) {
+    (void)seconds;
+    Apply(progress, increment);
+  }
   /// Back to the start value (the tween was rewound, restarted or re-looped).
   virtual void Rewind() { Apply(0.0f, 0); }
   /// A new loop is about to begin; `loopIndex` counts from 0.

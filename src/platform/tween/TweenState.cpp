@@ -129,11 +129,19 @@ bool TweenState::ApplyLoopPosition(int loop, double position) {
     return false;
   }
   const double duration = settings.duration;
+  const bool backwards = settings.loopType == LoopType::YOYO && loop % 2 == 1;
   double progress = duration > 0.0 ? std::clamp(position / duration, 0.0, 1.0) : 1.0;
-  if (settings.loopType == LoopType::YOYO && loop % 2 == 1) progress = 1.0 - progress;
+  if (backwards) progress = 1.0 - progress;
   const int increment = settings.loopType == LoopType::INCREMENTAL ? loop : 0;
+  const float eased = EasedProgress(progress);
+  // Linear time is handed on as is: a fraction rounded to float would misplace a time line.
+  double seconds = eased * duration;
+  if (!settings.customEase && settings.ease == Ease::LINEAR) {
+    seconds = std::clamp(position, 0.0, duration);
+    if (backwards) seconds = duration - seconds;
+  }
   const std::uint32_t jumps = m_Jumps;
-  m_Plugin->Apply(EasedProgress(progress), increment);
+  m_Plugin->ApplyAt(seconds, eased, increment);
   return !Interrupted(jumps);
 }
 
