@@ -14,5 +14,9 @@ class Component;
 void Destroy(SceneObject& object);
 /// The same for one component; the Transform cannot be destroyed alone (logged, ignored).
 void Destroy(Component& component);
+/// Destroys after `delaySeconds` of game time (a delayed call; nothing happens if the target
+/// was destroyed meanwhile).
+void Destroy(SceneObject& object, float delaySeconds);
+void Destroy(Component& component, float delaySeconds);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/DelayedCalls.h"
+#include "platform/time/RoutineScheduler.h"
 
 #include <algorithm>
 #include <exception>
@@ -260,13 +261,14 @@ void SceneRuntime::RetireComponent(Component& component) {
     StopOwnedWork(component);
     Guarded(component, "OnDisable", [&component] { component.OnDisable(); });
   }
-  StopOwnedWork(component);
-  if (component.m_Awoken && !component.m_IsTransform) {
+  if (component.m_IsTransform) return;
+  if (component.m_Awoken) {
     Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
   }
-  // Whatever OnDestroy started dies with it too.
-  StopOwnedWork(component);
-  if (!component.m_IsTransform) DelayedCalls::Main().CancelAll(component.Id());
+  // Everything bound to the component's id ends with it, also what was started under its id
+  // by other code and what OnDestroy started.
+  RoutineScheduler::Main().StopAll(component.Id());
+  DelayedCalls::Main().CancelAll(component.Id());
 }
 
 void SceneRuntime::DestroyObject(SceneObject& object) {

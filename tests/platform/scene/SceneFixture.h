@@ -68,9 +68,13 @@ class SceneFixture : public ::testing::Test {
     Trace().clear();
   }
 
-  /// One frame in the engine's order (one fixed step per frame).
+  /// One frame of 0.02 s in the engine's order, with one fixed step.
   static void RunFrame() {
     ++Time::frameCount;
+    Time::timeAsDouble += 0.02;
+    Time::unscaledTimeAsDouble += 0.02;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
     SceneManager::RunStarts();
     SceneManager::RunFixedUpdate();
     RoutineScheduler::Main().ResumeAfterFixedStep();

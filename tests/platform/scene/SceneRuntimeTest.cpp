@@ -273,6 +273,24 @@ TEST_F(SceneRuntimeTest, DestroyFromADelayedCallCancelsTheOwnersOtherCalls) {
       << "a destroyed owner's pending calls are cancelled";
 }
 
+TEST_F(SceneRuntimeTest, DelayedDestroyWaitsForGameTime) {
+  SceneObject* object = CreateObject("o");
+  const Ref<SceneObject> ref = object;
+  Destroy(*object, 0.1f);
+  int frames = 0;
+  while (ref && frames < 100) {
+    RunFrame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 5) << "0.1 s of 0.02 s frames";
+  SceneObject* gone = CreateObject("gone");
+  Destroy(*gone, 0.0f);
+  Destroy(*gone);  // already destroyed (and freed) when the delayed call runs: a no-op
+  SceneManager::FlushDestroyed();
+  RunFrame();
+  EXPECT_EQ(SceneManager::LiveObjectCount(), 0u);
+}
+
 class Thrower : public Component {
  public:
   void Update() override { throw std::runtime_error("broken gear"); }
