@@ -24,6 +24,13 @@ void AnglePlugin::Startup(bool relative) {
   m_End = m_Start + m_Change;
 }
 
+bool AnglePlugin::From(bool relative) {
+  const float current = m_Getter();
+  m_Setter(relative ? current + m_End : m_End);
+  m_End = current;
+  return true;
+}
+
 void AnglePlugin::Apply(float progress, int increment) {
   float angle = progress == 1.0f ? m_End : m_Start + m_Change * progress;
   if (increment != 0) angle += m_Change * static_cast<float>(increment);

@@ -20,6 +20,7 @@ class AnglePlugin : public TweenPlugin {
               RotateMode mode);
 
   void Startup(bool relative) override;
+  bool From(bool relative) override;
   void Apply(float progress, int increment) override;
 
  private:

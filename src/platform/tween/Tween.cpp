@@ -89,6 +89,24 @@ Tween& Tween::SetRelative(bool relative) {
   return *this;
 }
 
+Tween& Tween::From() {
+  TweenState* state = State();
+  if (state == nullptr) return *this;
+  if (state->HasMoved()) {
+    Log::Warning("Tween::From: the tween has already started; ignored");
+    return *this;
+  }
+  TweenManager::BusyScope busy;
+  if (state->settings.targetAlive && !state->settings.targetAlive()) return *this;
+  if (!state->Plugin().From(state->settings.relative)) {
+    Log::Warning("Tween::From: this kind of tween cannot be turned around; ignored");
+    return *this;
+  }
+  // The end was made absolute above; reading it as relative again at start would add it twice.
+  state->settings.relative = false;
+  return *this;
+}
+
 Tween& Tween::SetTarget(OwnerId target) {
   if (TweenState* state = State()) state->settings.target = target;
   return *this;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/time/OwnerId.h"
+#include "platform/time/TimeMode.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 
@@ -17,9 +18,11 @@ class TweenState;
 /// died: every call on a dead (or default) handle does nothing and the queries read "inactive".
 ///
 /// Setters chain (`Tweens::DOMove(t, to, 1).SetEase(Ease::OUT_BACK).SetDelay(0.2f)`) and are
-/// meant for before the tween starts; delay, relative and ease read later still apply from the
-/// next frame, but a start value once read is kept. Defaults: ease OUT_QUAD (LINEAR for
-/// sequences, punches and shakes), one play, game time, killed when complete.
+/// meant for the frame the tween is made in. Later, ease, loops, time mode and callbacks still
+/// take effect from the next frame; delay and relative are read only when the tween starts, and
+/// the start value, once read, is kept through loops, rewinds and restarts. Defaults: ease
+/// OUT_QUAD (LINEAR for sequences, punches, shakes and delayed calls), one play, game time,
+/// killed when complete.
 class Tween {
  public:
   using Callback = std::function<void()>;
@@ -37,8 +40,15 @@ class Tween {
   Tween& SetLoops(int loops, LoopType type = LoopType::RESTART);
   /// Unscaled tweens run in real time: on through pauses (time scale 0) and slow motion.
   Tween& SetUnscaled(bool unscaled = true);
+  /// The same, in the clock words of delayed calls: TimeMode::UNSCALED is SetUnscaled(true).
+  Tween& SetUpdate(TimeMode mode) { return SetUnscaled(mode == TimeMode::UNSCALED); }
   /// The end value is an offset from the start value read when the tween starts.
   Tween& SetRelative(bool relative = true);
+  /// Turns the tween around: the target jumps to the end value at once (with SetRelative called
+  /// before, to its current value plus the end) and the tween plays back to where it was. Only
+  /// before the tween starts, and only for value, move, scale, rotate, fade and colour tweens;
+  /// otherwise reported and ignored.
+  Tween& From();
   /// Tags the tween so TweenManager::Kill(target) finds it. Shortcuts set it to their target.
   Tween& SetTarget(OwnerId target);
   /// With false, a completed tween stays (paused at its end) to be rewound or restarted.
@@ -72,6 +82,7 @@ class Tween {
   bool IsActive() const;
   /// Alive, not paused and not complete.
   bool IsPlaying() const;
+  /// Alive and at its end: only seen with SetAutoKill(false).
   bool IsComplete() const;
   /// Play time so far (delay excluded), over all loops or within the current one.
   float Elapsed(bool includeLoops = true) const;

@@ -39,7 +39,7 @@ TweenState* TweenManager::Find(std::uint32_t slot, std::uint32_t generation) {
 TweenState* TweenManager::StateOf(const Tween& tween) { return tween.State(); }
 
 void TweenManager::Update() {
-  if (m_Updating) {
+  if (m_Updating || m_Busy > 0) {
     Log::Warning("TweenManager::Update called from inside a tween callback; ignored");
     return;
   }

@@ -21,6 +21,12 @@ class TweenPlugin {
     (void)seconds;
     Apply(progress, increment);
   }
+  /// Puts the target at the end value now (with `relative`, the current value plus the end) and
+  /// makes the tween play back to the current value. False when this plugin cannot.
+  virtual bool From(bool relative) {
+    (void)relative;
+    return false;
+  }
   /// Back to the start value (the tween was rewound, restarted or re-looped).
   virtual void Rewind() { Apply(0.0f, 0); }
   /// A new loop is about to begin; `loopIndex` counts from 0.

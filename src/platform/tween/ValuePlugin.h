@@ -22,6 +22,13 @@ class ValuePlugin : public TweenPlugin {
     m_Change = m_End - m_Start;
   }
 
+  bool From(bool relative) override {
+    const T current = m_Getter();
+    m_Setter(relative ? current + m_End : m_End);
+    m_End = current;
+    return true;
+  }
+
   void Apply(float progress, int increment) override {
     // The end value itself at progress 1, so a finished tween lands exactly on it.
     T value = progress == 1.0f ? m_End : m_Start + m_Change * progress;
@@ -46,6 +53,13 @@ class FreeValuePlugin : public TweenPlugin {
 
   void Startup(bool relative) override {
     if (relative) m_To = m_From + m_To;
+  }
+
+  bool From(bool relative) override {
+    if (relative) m_To = m_From + m_To;
+    std::swap(m_From, m_To);
+    m_OnValue(m_From);
+    return true;
   }
 
   void Apply(float progress, int increment) override {

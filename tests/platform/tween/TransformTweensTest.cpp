@@ -96,6 +96,16 @@ TEST_F(TransformTweensTest, StartValueIsReadWhenTheTweenStarts) {
   ExpectNear(Box().localPosition(), {2, 2, 2}, "halfway from where it was after the delay");
 }
 
+TEST_F(TransformTweensTest, ScaleFromZeroPopsInToTheCurrentScale) {
+  Box().SetLocalScale(glm::vec3(2.0f));
+  Tweens::DOScale(Box(), 0.0f, 1.0f).SetEase(Ease::LINEAR).From();
+  EXPECT_EQ(Box().localScale(), glm::vec3(0.0f));
+  SceneFrame(0.5f);
+  EXPECT_EQ(Box().localScale(), glm::vec3(1.0f));
+  SceneFrame(0.5f);
+  EXPECT_EQ(Box().localScale(), glm::vec3(2.0f));
+}
+
 TEST_F(TransformTweensTest, PunchesSwingAndReturnExactlyToRest) {
   struct PunchCase {
     const char* name;

@@ -147,6 +147,16 @@ TEST_F(TweenManagerTest, UpdateFromInsideACallbackIsRefused) {
   Frame(0.5f);
   EXPECT_FLOAT_EQ(value, 5.0f) << "the nested update must not advance anything";
   EXPECT_TRUE(log.Contains(LogLevel::WARNING, "inside a tween callback"));
+
+  log.Clear();
+  int completes = 0;
+  Tween other = Linear(value, 0.0f, 1.0f).OnComplete([&] {
+    ++completes;
+    TweenManager::Main().Update();
+  });
+  other.Complete();  // callbacks outside Update count as inside too
+  EXPECT_EQ(completes, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "inside a tween callback"));
 }
 
 TEST_F(TweenManagerTest, AHugeFrameCannotStallOnATinyEndlessLoop) {

@@ -248,6 +248,40 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
   EXPECT_FLOAT_EQ(m_Value, 5.0f);
 }
 
+TEST_F(TweenTest, FromJumpsToTheEndAtOnceAndPlaysBack) {
+  m_Value = 2.0f;
+  Linear(10.0f, 1.0f).From();
+  EXPECT_FLOAT_EQ(m_Value, 10.0f) << "From puts the target at the end value immediately";
+  Frame(0.5f);
+  EXPECT_FLOAT_EQ(m_Value, 6.0f);
+  Frame(0.5f);
+  EXPECT_FLOAT_EQ(m_Value, 2.0f);
+
+  m_Value = 2.0f;
+  Linear(3.0f, 1.0f).SetRelative().From();
+  EXPECT_FLOAT_EQ(m_Value, 5.0f) << "a relative From starts at the current value plus the end";
+  Frames(2, 0.5f);
+  EXPECT_FLOAT_EQ(m_Value, 2.0f);
+
+  std::vector<float> seen;
+  Tweens::Value(0.0f, 4.0f, 1.0f, [&](float v) { seen.push_back(v); })
+      .SetEase(Ease::LINEAR)
+      .From();
+  Frames(2, 0.5f);
+  EXPECT_EQ(seen, (std::vector<float>{4.0f, 2.0f, 0.0f}));
+}
+
+TEST_F(TweenTest, FromIsRefusedOnceStartedOrWhereItMeansNothing) {
+  LogCapture log;
+  Tween tween = Linear(10.0f, 1.0f);
+  Frame(0.5f);
+  tween.From();
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "already started"));
+  EXPECT_FLOAT_EQ(m_Value, 5.0f);
+  Tweens::DelayedCall(1.0f, [] {}).From();
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "cannot be turned around"));
+}
+
 TEST_F(TweenTest, ElapsedAndDurationCountLoops) {
   Tween tween = Linear(10.0f, 2.0f).SetLoops(3).SetDelay(1.0f);
   EXPECT_FLOAT_EQ(tween.Duration(), 6.0f);
