@@ -71,9 +71,9 @@ SceneObject* Cloner::Instantiate(const SceneObject& original, Transform* parent,
   }
   std::vector<SceneObject*> objects;
   for (auto& object : build.objects) {
-    objects.push_back(intoTemplate
-                          ? SceneRuntime::AdoptIntoTemplate(std::move(object), *parentObject->m_TemplateRoot)
-                          : SceneRuntime::AdoptLive(std::move(object), *scene));
+    objects.push_back(intoTemplate ? SceneRuntime::AdoptIntoTemplate(std::move(object),
+                                                                     *parentObject->m_TemplateRoot)
+                                   : SceneRuntime::AdoptLive(std::move(object), *scene));
   }
   SceneRuntime::Link(*root, parentObject, scene);
   root->m_Transform->MarkWorldDirty();

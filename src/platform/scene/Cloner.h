@@ -27,7 +27,7 @@ class Cloner {
 
  private:
   struct Build {
-    std::vector<std::unique_ptr<SceneObject>> objects;  // pre-order; [0] is the root
+    std::vector<std::unique_ptr<SceneObject>> objects;                // pre-order; [0] is the root
     std::vector<std::pair<Component*, const Component*>> components;  // clone, original
     CloneMap map;
   };

@@ -22,16 +22,19 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   const bool canRun = m_Object != nullptr && !m_Destroyed && m_Enabled &&
                       m_Object->activeInHierarchy() && SceneRuntime::IsLive(*m_Object);
   if (!canRun) {
-    Log::Warning("StartRoutine: a component on '{}' is disabled, inactive, destroyed or in a "
-                 "template; the routine is not started",
-                 m_Object != nullptr ? m_Object->GetName() : std::string("?"));
+    Log::Warning(
+        "StartRoutine: a component on '{}' is disabled, inactive, destroyed or in a "
+        "template; the routine is not started",
+        m_Object != nullptr ? m_Object->GetName() : std::string("?"));
     return {};
   }
   m_StartedRoutines = true;
   return RoutineScheduler::Main().Start(m_Id, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Main().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+  RoutineScheduler::Main().Stop(handle);
+}
 
 void Component::StopAllRoutines() {
   if (m_StartedRoutines) RoutineScheduler::Main().StopAll(m_Id);

@@ -12,14 +12,15 @@
 ///     std::vector<glm::vec3> m_Stops;
 ///     platform::Ref<platform::Transform> m_Pivot;          // remapped when the tree is cloned
 ///    private:
-///     float m_Angle = 0.0f;                                 // runtime state: not described, not copied
+///     float m_Angle = 0.0f;                                 // runtime state: not described, not
+///     copied
 ///   };
 ///
 ///   // Spinner.cpp
 ///   #include "platform/scene/ComponentRegistry.h"
 ///   #include "platform/scene/FieldList.h"
-///   REGISTER_COMPONENT(Spinner);                            // template files create it by this name
-///   void Spinner::DescribeFields(platform::FieldList& fields) {
+///   REGISTER_COMPONENT(Spinner);                            // template files create it by this
+///   name void Spinner::DescribeFields(platform::FieldList& fields) {
 ///     fields.Add("m_Speed", m_Speed);                       // the one line per field: cloning,
 ///     fields.Add("m_Stops", m_Stops);                       // JSON load/save and the debug
 ///     fields.Add("m_Pivot", m_Pivot);                       // inspector all read this list
@@ -172,14 +173,17 @@ class Component {
 namespace detail {
 // A hook counts as overridden unless the name found in T is exactly Component's own.
 template <class T>
-constexpr bool c_KeepsBaseUpdate =
-    requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+constexpr bool c_KeepsBaseUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <class T>
-constexpr bool c_KeepsBaseFixedUpdate =
-    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+constexpr bool c_KeepsBaseFixedUpdate = requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
 template <class T>
-constexpr bool c_KeepsBaseLateUpdate =
-    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+constexpr bool c_KeepsBaseLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 
 template <class T>
 constexpr std::uint8_t HookMaskOf() {

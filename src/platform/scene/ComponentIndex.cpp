@@ -37,7 +37,8 @@ Bucket& BucketFor(const std::type_info& type) {
 }
 
 Component* FirstLive(Bucket& bucket) {
-  while (bucket.front < bucket.items.size() && bucket.items[bucket.front] == nullptr) ++bucket.front;
+  while (bucket.front < bucket.items.size() && bucket.items[bucket.front] == nullptr)
+    ++bucket.front;
   return bucket.front < bucket.items.size() ? bucket.items[bucket.front] : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/ComponentRegistry.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/Transform.h"
 
 #include <map>
 #include <typeindex>
@@ -27,7 +28,11 @@ Registry& State() {
 
 }  // namespace
 
-bool ComponentRegistry::Add(std::string name, const std::type_info& type, ComponentFactory factory) {
+// Known by name for logs and the inspector; never made by name (every object has its own).
+REGISTER_COMPONENT_AS(Transform, "Transform");
+
+bool ComponentRegistry::Add(std::string name, const std::type_info& type,
+                            ComponentFactory factory) {
   Registry& registry = State();
   const auto it = registry.byName.find(name);
   if (it != registry.byName.end()) {
@@ -51,7 +56,9 @@ bool ComponentRegistry::IsRegistered(std::string_view name) {
   return State().byName.find(name) != State().byName.end();
 }
 
-std::string ComponentRegistry::NameOf(const Component& component) { return NameOf(typeid(component)); }
+std::string ComponentRegistry::NameOf(const Component& component) {
+  return NameOf(typeid(component));
+}
 
 std::string ComponentRegistry::NameOf(const std::type_info& type) {
   const Registry& registry = State();

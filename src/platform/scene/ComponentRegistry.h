@@ -46,6 +46,6 @@ class ComponentRegistry {
 /// scope in the type's source file.
 #define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
 /// Registers a component type under a chosen name (for types inside namespaces).
-#define REGISTER_COMPONENT_AS(Type, Name)                                 \
+#define REGISTER_COMPONENT_AS(Type, Name)                                                 \
   [[maybe_unused]] static const bool LINKSPIRE_CONCAT(s_ComponentRegistered_, __LINE__) = \
       ::platform::ComponentRegistry::Register<Type>(Name)

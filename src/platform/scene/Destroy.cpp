@@ -6,8 +6,12 @@
 
 namespace platform {
 
-void Destroy(SceneObject& object) { SceneRuntime::DestroyObject(object); }
-void Destroy(Component& component) { SceneRuntime::DestroyComponent(component); }
+void Destroy(SceneObject& object) {
+  SceneRuntime::DestroyObject(object);
+}
+void Destroy(Component& component) {
+  SceneRuntime::DestroyComponent(component);
+}
 
 void Destroy(SceneObject& object, float delaySeconds) {
   // Bound to the object's own id, which no component's cancellation touches.

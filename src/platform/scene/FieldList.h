@@ -109,8 +109,8 @@ void FieldList::Add(std::string_view name, T& field) {
       break;
     }
     case Mode::ENUMERATE:
-      m_Infos->push_back({std::string(name), Traits::TypeName(), std::type_index(typeid(T)),
-                          &field, Traits::ToJson(field, m_Context.Inner(name))});
+      m_Infos->push_back({std::string(name), Traits::TypeName(), std::type_index(typeid(T)), &field,
+                          Traits::ToJson(field, m_Context.Inner(name))});
       break;
   }
 }
@@ -159,14 +159,17 @@ std::vector<FieldInfo> FieldList::Enumerate(D& object) {
 
 /// A plain value type with `void DescribeFields(FieldList&)` nests as a JSON object.
 template <class T>
-concept DescribedRecord = !std::derived_from<T, Component> && requires(T& record, FieldList& list) {
+concept DescribedRecord =
+    !std::derived_from<T, Component> && requires(T & record, FieldList& list) {
   record.DescribeFields(list);
 };
 
 template <DescribedRecord T>
 struct FieldTraits<T> {
   static std::string TypeName() { return "record"; }
-  static void Copy(T& dst, const T& src, const FieldContext& ctx) { FieldList::Copy(dst, src, ctx); }
+  static void Copy(T& dst, const T& src, const FieldContext& ctx) {
+    FieldList::Copy(dst, src, ctx);
+  }
   static nlohmann::json ToJson(const T& value, const FieldContext& ctx) {
     return FieldList::ToJson(value, ctx);
   }

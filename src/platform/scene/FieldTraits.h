@@ -32,7 +32,9 @@ template <class T>
 struct FieldTraits;
 
 template <class T>
-concept HasFieldTraits = requires { FieldTraits<T>::TypeName(); };
+concept HasFieldTraits = requires {
+  FieldTraits<T>::TypeName();
+};
 
 /// Copy by assignment: for every type that holds no Ref.
 template <class T>
@@ -70,8 +72,8 @@ bool IntFromJson(const nlohmann::json& json, Int& value, std::string& error) {
   return false;
 }
 /// Reads `count` numbers from a JSON array into out[0..count).
-bool FloatsFromJson(const nlohmann::json& json, float* out, std::size_t minCount,
-                    std::size_t count, std::string& error);
+bool FloatsFromJson(const nlohmann::json& json, float* out, std::size_t minCount, std::size_t count,
+                    std::string& error);
 }  // namespace detail
 
 template <>
@@ -112,7 +114,9 @@ struct FieldTraits<std::int64_t> : PlainFieldTraits<std::int64_t> {
 template <>
 struct FieldTraits<float> : PlainFieldTraits<float> {
   static std::string TypeName() { return "float"; }
-  static nlohmann::json ToJson(float value, const FieldContext&) { return detail::FloatJson(value); }
+  static nlohmann::json ToJson(float value, const FieldContext&) {
+    return detail::FloatJson(value);
+  }
   static bool FromJson(const nlohmann::json& json, float& value, const FieldContext&,
                        std::string& error) {
     if (!json.is_number()) {
@@ -160,10 +164,12 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::c_Values; };
+concept NamedEnum = requires {
+  EnumNames<E>::c_Values;
+};
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> : PlainFieldTraits<E> {
   using Underlying = std::underlying_type_t<E>;
   static std::string TypeName() { return "enum"; }

@@ -30,8 +30,8 @@ class HandleTable {
   }
 
  private:
-  // Empty until the first Acquire (slot 0 is reserved then); empty vectors are constant-initialised,
-  // so handles work during static initialisation too.
+  // Empty until the first Acquire (slot 0 is reserved then); empty vectors are
+  // constant-initialised, so handles work during static initialisation too.
   static inline std::vector<std::uint32_t> s_Generations;
   static inline std::vector<std::uint32_t> s_Free;
 };

@@ -30,15 +30,15 @@ Component* InstantiateComponent(const Component& original, Transform* parent,
                                 const glm::vec3* position, const glm::quat* rotation);
 
 template <class T>
-  requires std::derived_from<T, Component>
-T* Instantiate(const T& componentOfOriginal, Transform* parent = nullptr) {
+requires std::derived_from<T, Component> T* Instantiate(const T& componentOfOriginal,
+                                                        Transform* parent = nullptr) {
   return dynamic_cast<T*>(InstantiateComponent(componentOfOriginal, parent, nullptr, nullptr));
 }
 
 template <class T>
-  requires std::derived_from<T, Component>
-T* Instantiate(const T& componentOfOriginal, glm::vec3 position, glm::quat rotation,
-               Transform* parent = nullptr) {
+requires std::derived_from<T, Component> T* Instantiate(const T& componentOfOriginal,
+                                                        glm::vec3 position, glm::quat rotation,
+                                                        Transform* parent = nullptr) {
   return dynamic_cast<T*>(InstantiateComponent(componentOfOriginal, parent, &position, &rotation));
 }
 

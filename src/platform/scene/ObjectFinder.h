@@ -20,15 +20,14 @@ bool IsA(Component& component) {
 /// The first T (derived types match), in creation order. Without includeInactive only
 /// components on objects active in the hierarchy count (disabled components still do).
 template <class T>
-  requires std::derived_from<T, Component>
-T* FindObjectOfType(bool includeInactive = false) {
+requires std::derived_from<T, Component> T* FindObjectOfType(bool includeInactive = false) {
   return dynamic_cast<T*>(ComponentIndex::FindFirst(&detail::IsA<T>, includeInactive));
 }
 
 /// Every T, in creation order.
 template <class T>
-  requires std::derived_from<T, Component>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+requires std::derived_from<T, Component> std::vector<T*> FindObjectsOfType(
+    bool includeInactive = false) {
   std::vector<T*> out;
   for (Component* found : ComponentIndex::FindAll(&detail::IsA<T>, includeInactive)) {
     out.push_back(dynamic_cast<T*>(found));
@@ -39,15 +38,13 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 /// The first live component whose type is exactly T (not a derived type), active or not; constant
 /// time. The lookup behind scene singletons.
 template <class T>
-  requires std::derived_from<T, Component>
-T* FindObjectOfExactType() {
+requires std::derived_from<T, Component> T* FindObjectOfExactType() {
   return static_cast<T*>(ComponentIndex::FindExact(typeid(T)));
 }
 
 /// How many live components of exactly type T exist.
 template <class T>
-  requires std::derived_from<T, Component>
-std::size_t CountObjectsOfExactType() {
+requires std::derived_from<T, Component> std::size_t CountObjectsOfExactType() {
   return ComponentIndex::CountExact(typeid(T));
 }
 

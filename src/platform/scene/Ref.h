@@ -27,8 +27,7 @@ class Ref {
   Ref(T& target) : Ref(&target) {}  // NOLINT
   /// Ref<Derived> converts to Ref<Base>.
   template <class U>
-    requires(std::convertible_to<U*, T*> && !std::same_as<U, T>)
-  Ref(const Ref<U>& other)  // NOLINT
+  requires(std::convertible_to<U*, T*> && !std::same_as<U, T>) Ref(const Ref<U>& other)  // NOLINT
       : m_Target(other.m_Target), m_Handle(other.m_Handle) {}
 
   /// The target, or nullptr once it is destroyed (or when the Ref was never set).

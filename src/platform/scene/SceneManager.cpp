@@ -63,7 +63,9 @@ int SceneManager::RegisterScene(std::string name, Builder builder) {
   return static_cast<int>(state.registered.size()) - 1;
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().registered.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+  return static_cast<int>(State().registered.size());
+}
 
 void SceneManager::LoadScene(int buildIndex) {
   ManagerState& state = State();
@@ -86,7 +88,9 @@ void SceneManager::LoadScene(std::string_view name) {
   Log::Error("LoadScene: no scene named '{}'", name);
 }
 
-bool SceneManager::IsLoadPending() { return State().pendingLoad >= 0; }
+bool SceneManager::IsLoadPending() {
+  return State().pendingLoad >= 0;
+}
 
 Scene& SceneManager::GetActiveScene() {
   EnsureScenes();
@@ -111,15 +115,29 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
   SceneRuntime::Link(root, nullptr, &persistent);
 }
 
-Signal<Scene&>& SceneManager::SceneUnloading() { return State().unloading; }
-Signal<Scene&>& SceneManager::SceneLoaded() { return State().loaded; }
+Signal<Scene&>& SceneManager::SceneUnloading() {
+  return State().unloading;
+}
+Signal<Scene&>& SceneManager::SceneLoaded() {
+  return State().loaded;
+}
 
-std::size_t SceneManager::LiveObjectCount() { return SceneRuntime::LiveObjectCount(); }
+std::size_t SceneManager::LiveObjectCount() {
+  return SceneRuntime::LiveObjectCount();
+}
 
-void SceneManager::RunStarts() { SceneRuntime::RunStarts(); }
-void SceneManager::RunFixedUpdate() { SceneRuntime::RunFixedUpdate(); }
-void SceneManager::RunUpdate() { SceneRuntime::RunUpdate(); }
-void SceneManager::RunLateUpdate() { SceneRuntime::RunLateUpdate(); }
+void SceneManager::RunStarts() {
+  SceneRuntime::RunStarts();
+}
+void SceneManager::RunFixedUpdate() {
+  SceneRuntime::RunFixedUpdate();
+}
+void SceneManager::RunUpdate() {
+  SceneRuntime::RunUpdate();
+}
+void SceneManager::RunLateUpdate() {
+  SceneRuntime::RunLateUpdate();
+}
 
 void SceneManager::FlushDestroyed() {
   SceneRuntime::FreeDestroyed();

@@ -49,6 +49,10 @@ void SceneObject::SetLayer(int layer) {
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {
+  if (typeName == "Transform") {
+    Log::Error("AddComponent: '{}' has its Transform already", m_Name);
+    return nullptr;
+  }
   std::unique_ptr<Component> component = ComponentRegistry::Create(typeName);
   if (component == nullptr) {
     Log::Error("AddComponent: no component type named '{}' on '{}'", typeName, m_Name);

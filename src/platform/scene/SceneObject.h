@@ -190,7 +190,9 @@ T* SceneObject::GetComponentInParent(bool includeInactive) const {
   return nullptr;
 }
 
-inline Transform& Component::transform() const { return m_Object->transform(); }
+inline Transform& Component::transform() const {
+  return m_Object->transform();
+}
 
 template <class T>
 T* Component::GetComponent() const {

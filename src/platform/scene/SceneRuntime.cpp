@@ -96,7 +96,8 @@ SceneObject* SceneRuntime::CreateObject(std::string name, Transform* parent) {
   if (parentObject != nullptr && parentObject->IsTemplate()) {
     raw = AdoptIntoTemplate(std::move(object), *parentObject->m_TemplateRoot);
   } else {
-    Scene& scene = parentObject != nullptr ? *parentObject->m_Scene : SceneManager::GetActiveScene();
+    Scene& scene =
+        parentObject != nullptr ? *parentObject->m_Scene : SceneManager::GetActiveScene();
     raw = AdoptLive(std::move(object), scene);
   }
   Link(*raw, parentObject, raw->m_Scene);
@@ -220,7 +221,8 @@ void SceneRuntime::Refresh(Component& component) {
 
 void SceneRuntime::AddToFrameLists(Component& component) {
   for (int hook = 0; hook < c_HookCount; ++hook) {
-    if ((component.m_Hooks & (1u << hook)) == 0 || component.m_HookSlot[hook] != Component::c_NoSlot) {
+    if ((component.m_Hooks & (1u << hook)) == 0 ||
+        component.m_HookSlot[hook] != Component::c_NoSlot) {
       continue;
     }
     HookList& list = State().lists[hook];
@@ -303,8 +305,9 @@ void SceneRuntime::DestroyComponent(Component& component) {
   RemoveFromFrameLists(component);
   // Off the object at once, so GetComponent no longer finds it, even from its own hooks.
   auto& components = component.m_Object->m_Components;
-  const auto it = std::find_if(components.begin(), components.end(),
-                               [&component](const auto& owned) { return owned.get() == &component; });
+  const auto it =
+      std::find_if(components.begin(), components.end(),
+                   [&component](const auto& owned) { return owned.get() == &component; });
   if (it != components.end()) {
     State().deadComponents.push_back(std::move(*it));
     components.erase(it);
@@ -399,6 +402,8 @@ void SceneRuntime::ClearAll() {
   ComponentIndex::Clear();
 }
 
-void SceneRuntime::StopOwnedWork(Component& component) { component.StopAllRoutines(); }
+void SceneRuntime::StopOwnedWork(Component& component) {
+  component.StopAllRoutines();
+}
 
 }  // namespace platform

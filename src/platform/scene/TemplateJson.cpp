@@ -35,9 +35,10 @@ json WriteTransform(const Transform& transform, RefIds& ids) {
 }
 
 json WriteObject(const SceneObject& object, RefIds& ids, const std::string& path) {
-  json out = {{"name", object.GetName()},     {"id", ids.Find(object.Handle())},
-              {"active", object.activeSelf()}, {"layer", object.GetLayer()},
-              {"tag", object.GetTag()},        {"transform", WriteTransform(object.transform(), ids)}};
+  json out = {
+      {"name", object.GetName()},      {"id", ids.Find(object.Handle())},
+      {"active", object.activeSelf()}, {"layer", object.GetLayer()},
+      {"tag", object.GetTag()},        {"transform", WriteTransform(object.transform(), ids)}};
   json components = json::array();
   for (std::size_t i = 1; i < object.ComponentCount(); ++i) {
     const Component& component = object.GetComponentAt(i);
@@ -80,8 +81,10 @@ class TemplateReader {
       }
     }
     if (const auto it = in.find("active"); it != in.end()) {
-      if (it->is_boolean()) object.SetActive(it->get<bool>());
-      else Warn(path, "'active' needs true or false");
+      if (it->is_boolean())
+        object.SetActive(it->get<bool>());
+      else
+        Warn(path, "'active' needs true or false");
     }
     if (const auto it = in.find("layer"); it != in.end()) {
       if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31) {
@@ -91,11 +94,14 @@ class TemplateReader {
       }
     }
     if (const auto it = in.find("tag"); it != in.end()) {
-      if (it->is_string()) object.SetTag(it->get<std::string>());
-      else Warn(path, "'tag' needs a string");
+      if (it->is_string())
+        object.SetTag(it->get<std::string>());
+      else
+        Warn(path, "'tag' needs a string");
     }
     BindId(in, path, {&object, nullptr});
-    if (const auto it = in.find("transform"); it != in.end()) ReadTransform(*it, object.transform(), path);
+    if (const auto it = in.find("transform"); it != in.end())
+      ReadTransform(*it, object.transform(), path);
     if (const auto it = in.find("components"); it != in.end()) ReadComponents(*it, object, path);
     if (const auto it = in.find("children"); it != in.end()) ReadChildren(*it, object, path);
   }
@@ -179,16 +185,23 @@ class TemplateReader {
         continue;
       }
       const std::string name = type->get<std::string>();
+      if (name == "Transform") {
+        Warn(path, "the Transform is given under \"transform\", not as a component; skipped");
+        continue;
+      }
       if (!ComponentRegistry::IsRegistered(name)) {
         Warn(path, fmt::format("unknown component type '{}' skipped", name));
         continue;
       }
       const std::string where = fmt::format("{}: {} [{}]", m_Source, path, name);
       Component* component = object.AddComponentByName(name);
+      if (component == nullptr) continue;
       BindId(entry, path, {&object, component});
       if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
-        if (enabled->is_boolean()) component->SetEnabled(enabled->get<bool>());
-        else Warn(path, fmt::format("[{}] 'enabled' needs true or false", name));
+        if (enabled->is_boolean())
+          component->SetEnabled(enabled->get<bool>());
+        else
+          Warn(path, fmt::format("[{}] 'enabled' needs true or false", name));
       }
       for (const auto& [key, value] : entry.items()) {
         if (key != "type" && key != "id" && key != "enabled" && key != "fields") {
@@ -212,7 +225,8 @@ class TemplateReader {
         continue;
       }
       const auto name = entry.find("name");
-      const std::string childName = name != entry.end() && name->is_string() ? name->get<std::string>() : "Object";
+      const std::string childName =
+          name != entry.end() && name->is_string() ? name->get<std::string>() : "Object";
       SceneObject* child = object.CreateChild(childName);
       ReadObject(entry, *child, path + "/" + childName);
     }
@@ -232,8 +246,8 @@ std::shared_ptr<SceneObject> TemplateJson::FromJson(const nlohmann::json& json,
     return nullptr;
   }
   const auto name = json.find("name");
-  const std::string rootName = name != json.end() && name->is_string() ? name->get<std::string>()
-                                                                        : std::string(sourceName);
+  const std::string rootName =
+      name != json.end() && name->is_string() ? name->get<std::string>() : std::string(sourceName);
   std::shared_ptr<SceneObject> root = SceneObject::CreateTemplate(rootName);
   TemplateReader reader(sourceName);
   reader.ReadObject(json, *root, rootName);

@@ -36,7 +36,9 @@ glm::quat AboutZ(float degrees) {
   return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
-glm::quat FromEuler(glm::vec3 degrees) { return glm::quat(glm::radians(degrees)); }
+glm::quat FromEuler(glm::vec3 degrees) {
+  return glm::quat(glm::radians(degrees));
+}
 
 // Scale component that undoes a parent's scale; a zero parent scale leaves the value as is.
 float Unscale(float world, float parent) {
@@ -45,11 +47,15 @@ float Unscale(float world, float parent) {
 
 }  // namespace
 
-Transform::Transform() { m_IsTransform = true; }
+Transform::Transform() {
+  m_IsTransform = true;
+}
 
 // --- Pose --------------------------------------------------------------------------------------
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+  return glm::vec3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(glm::vec3 position) {
   const Transform* up = parent();
@@ -87,20 +93,35 @@ void Transform::SetLocalScale(glm::vec3 scale) {
 
 glm::vec3 Transform::lossyScale() const {
   // Undo the world rotation; what is left is the scale (plus skew, which is dropped).
-  const glm::mat3 scaled = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(localToWorldMatrix());
+  const glm::mat3 scaled =
+      glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(localToWorldMatrix());
   return {scaled[0][0], scaled[1][1], scaled[2][2]};
 }
 
-float Transform::rotationZ() const { return AngleZ(rotation()); }
-void Transform::SetRotationZ(float degrees) { SetRotation(AboutZ(degrees)); }
-float Transform::localRotationZ() const { return AngleZ(m_LocalRotation); }
-void Transform::SetLocalRotationZ(float degrees) { SetLocalRotation(AboutZ(degrees)); }
-glm::vec3 Transform::eulerAngles() const { return Wrap360(glm::degrees(glm::eulerAngles(rotation()))); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+float Transform::rotationZ() const {
+  return AngleZ(rotation());
+}
+void Transform::SetRotationZ(float degrees) {
+  SetRotation(AboutZ(degrees));
+}
+float Transform::localRotationZ() const {
+  return AngleZ(m_LocalRotation);
+}
+void Transform::SetLocalRotationZ(float degrees) {
+  SetLocalRotation(AboutZ(degrees));
+}
+glm::vec3 Transform::eulerAngles() const {
+  return Wrap360(glm::degrees(glm::eulerAngles(rotation())));
+}
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+  SetRotation(FromEuler(degrees));
+}
 glm::vec3 Transform::localEulerAngles() const {
   return Wrap360(glm::degrees(glm::eulerAngles(m_LocalRotation)));
 }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  SetLocalRotation(FromEuler(degrees));
+}
 
 void Transform::SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
   m_LocalPosition = position;
@@ -131,9 +152,9 @@ void Transform::MarkChildrenDirty(SceneObject& object) {
 
 void Transform::RefreshWorld() const {
   if (!m_Dirty) return;
-  const glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), m_LocalPosition) *
-                                         glm::mat4_cast(m_LocalRotation),
-                                     m_LocalScale);
+  const glm::mat4 local =
+      glm::scale(glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation),
+                 m_LocalScale);
   if (const Transform* up = parent()) {
     up->RefreshWorld();
     m_World = up->m_World * local;
@@ -150,7 +171,9 @@ const glm::mat4& Transform::localToWorldMatrix() const {
   return m_World;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 std::uint32_t Transform::worldVersion() const {
   // Reading cleans the node, so the next change anywhere above reaches it and bumps it again.
@@ -166,7 +189,9 @@ glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(glm::vec3 d) const { return rotation() * d; }
+glm::vec3 Transform::TransformDirection(glm::vec3 d) const {
+  return rotation() * d;
+}
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 d) const {
   return glm::inverse(rotation()) * d;
 }
@@ -184,7 +209,9 @@ Transform* Transform::parent() const {
   return up != nullptr ? up->m_Transform : nullptr;
 }
 
-std::size_t Transform::childCount() const { return gameObject().m_Children.size(); }
+std::size_t Transform::childCount() const {
+  return gameObject().m_Children.size();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
   const auto& children = gameObject().m_Children;
@@ -226,8 +253,9 @@ Transform* Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const auto& children = at->m_Children;
-    const auto it = std::find_if(children.begin(), children.end(),
-                                 [name](const SceneObject* child) { return child->GetName() == name; });
+    const auto it =
+        std::find_if(children.begin(), children.end(),
+                     [name](const SceneObject* child) { return child->GetName() == name; });
     if (it == children.end()) return nullptr;
     at = *it;
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -278,7 +306,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   Scene* scene = object.m_Scene;
   SceneRuntime::Unlink(object);
-  if (target != nullptr && target->m_Scene != scene) SceneRuntime::SetSceneOfTree(object, target->m_Scene);
+  if (target != nullptr && target->m_Scene != scene)
+    SceneRuntime::SetSceneOfTree(object, target->m_Scene);
   SceneRuntime::Link(object, target, object.m_Scene);
   MarkWorldDirty();
 

@@ -162,7 +162,8 @@ TEST_F(FieldListTest, BadJsonIsWarnedAboutByFieldAndKeepsDefaults) {
     FieldList::FromJson(loaded, nlohmann::json::parse(c.json), where);
     EXPECT_TRUE(log.Contains(LogLevel::WARNING, c.warning))
         << c.json << " should warn with '" << c.warning << "'";
-    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "crane.json")) << c.json << ": warnings name the source";
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "crane.json"))
+        << c.json << ": warnings name the source";
     if (c.keepsEverything) ExpectSame(loaded, Filled());
   }
 }

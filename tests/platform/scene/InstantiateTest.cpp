@@ -67,7 +67,8 @@ class InstantiateTest : public SceneFixture {
     ASSERT_NE(linker, m_Linker);
     EXPECT_EQ(linker->m_Speed, 4.5f);
     EXPECT_EQ(linker->m_RuntimeCounter, 0) << "runtime state is not copied";
-    EXPECT_EQ(linker->m_Target.Get(), &arm.transform()) << "Ref<Transform> into the tree is remapped";
+    EXPECT_EQ(linker->m_Target.Get(), &arm.transform())
+        << "Ref<Transform> into the tree is remapped";
     EXPECT_EQ(linker->m_Buddy.Get(), arm.GetComponent<Probe>()) << "Ref<Probe> is remapped";
     EXPECT_EQ(linker->m_Outside.Get(), m_Outside) << "a Ref outside the tree stays";
     ASSERT_EQ(linker->m_Peers.size(), 2u);
@@ -119,7 +120,8 @@ TEST_F(InstantiateTest, CloningALiveObjectRemapsTheSameWay) {
 TEST_F(InstantiateTest, AComponentOfTheOriginalGivesTheClonesMatchingComponent) {
   std::shared_ptr<SceneObject> original = SceneObject::CreateTemplate("machine");
   BuildOriginal(*original);
-  Probe* cloneBuddy = Instantiate(*m_Buddy, {5, 6, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  Probe* cloneBuddy =
+      Instantiate(*m_Buddy, {5, 6, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
   ASSERT_NE(cloneBuddy, nullptr);
   EXPECT_NE(cloneBuddy, m_Buddy);
   EXPECT_EQ(cloneBuddy->gameObject().GetName(), "arm") << "the component's own object is cloned";

@@ -29,7 +29,8 @@ TEST_F(ObjectFinderTest, FindsByTypeInCreationOrder) {
   auto asComponents = [](auto list) { return std::vector<Component*>(list.begin(), list.end()); };
   const std::vector<Case> cases = {
       {"vehicles, active only", asComponents(FindObjectsOfType<Vehicle>()), {bike, truck, plain}},
-      {"vehicles with inactive", asComponents(FindObjectsOfType<Vehicle>(true)),
+      {"vehicles with inactive",
+       asComponents(FindObjectsOfType<Vehicle>(true)),
        {hiddenTruck, bike, truck, plain}},
       {"trucks, active only", asComponents(FindObjectsOfType<Truck>()), {truck}},
       {"first vehicle", {FindObjectOfType<Vehicle>()}, {bike}},

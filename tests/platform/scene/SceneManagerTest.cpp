@@ -8,8 +8,10 @@ class SceneManagerTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    m_Menu = SceneManager::RegisterScene("Menu", [](Scene&) { AddProbe(*CreateObject("menu"), "menu"); });
-    m_Level = SceneManager::RegisterScene("Level", [](Scene&) { AddProbe(*CreateObject("level"), "level"); });
+    m_Menu = SceneManager::RegisterScene("Menu",
+                                         [](Scene&) { AddProbe(*CreateObject("menu"), "menu"); });
+    m_Level = SceneManager::RegisterScene(
+        "Level", [](Scene&) { AddProbe(*CreateObject("level"), "level"); });
   }
   int m_Menu = -1;
   int m_Level = -1;
@@ -24,7 +26,8 @@ TEST_F(SceneManagerTest, BuildIndicesFollowRegistration) {
 TEST_F(SceneManagerTest, LoadingReplacesTheSceneAtTheEndOfTheFrame) {
   SceneManager::LoadScene("Menu");
   EXPECT_TRUE(SceneManager::IsLoadPending());
-  EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Untitled") << "nothing happens before the frame ends";
+  EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Untitled")
+      << "nothing happens before the frame ends";
   RunFrame();
   Scene& menu = SceneManager::GetActiveScene();
   EXPECT_EQ(menu.GetName(), "Menu");
@@ -47,7 +50,9 @@ TEST_F(SceneManagerTest, LoadingReplacesTheSceneAtTheEndOfTheFrame) {
   EXPECT_TRUE(Ref<SceneObject>(keeper)) << "objects that outlive loads survive";
   EXPECT_EQ(SceneManager::LiveObjectCount(), 3u) << "keeper, its child, the level object";
   Lines trace = TakeTrace();
-  std::erase_if(trace, [](const std::string& line) { return line.find("Update") != std::string::npos || line.find("Start") != std::string::npos; });
+  std::erase_if(trace, [](const std::string& line) {
+    return line.find("Update") != std::string::npos || line.find("Start") != std::string::npos;
+  });
   EXPECT_EQ(trace, (Lines{"menu.OnDisable", "menu.OnDestroy", "level.Awake", "level.OnEnable"}))
       << "old objects are destroyed before the builder runs";
 }

@@ -161,8 +161,9 @@ TEST_F(SceneRuntimeTest, InstantiateAwakesTheWholeTreeBeforeAnyOnEnable) {
   Instantiate(*tree);
   EXPECT_EQ(TakeTrace(), (Lines{"root.Awake", "leaf.Awake", "root.OnEnable", "leaf.OnEnable"}));
   RunFrame();
-  EXPECT_EQ(TakeTrace(), (Lines{"root.Start", "leaf.Start", "root.FixedUpdate", "leaf.FixedUpdate",
-                                "root.Update", "leaf.Update", "root.LateUpdate", "leaf.LateUpdate"}));
+  EXPECT_EQ(TakeTrace(),
+            (Lines{"root.Start", "leaf.Start", "root.FixedUpdate", "leaf.FixedUpdate",
+                   "root.Update", "leaf.Update", "root.LateUpdate", "leaf.LateUpdate"}));
 }
 
 TEST_F(SceneRuntimeTest, PassesTolerateChangesMadeDuringThem) {
@@ -196,9 +197,9 @@ TEST_F(SceneRuntimeTest, DestroyFromInsideItsOwnHookIsSafe) {
     if (hook == "Update") Destroy(probe.gameObject());
   };
   RunFrame();
-  EXPECT_EQ(TakeTrace(), (Lines{"child.FixedUpdate", "self.FixedUpdate", "child.Update",
-                                "self.Update", "child.OnDisable", "child.OnDestroy",
-                                "self.OnDisable", "self.OnDestroy"}))
+  EXPECT_EQ(TakeTrace(),
+            (Lines{"child.FixedUpdate", "self.FixedUpdate", "child.Update", "self.Update",
+                   "child.OnDisable", "child.OnDestroy", "self.OnDisable", "self.OnDestroy"}))
       << "no LateUpdate after the object was destroyed in Update";
   EXPECT_FALSE(ref);
   EXPECT_EQ(SceneManager::LiveObjectCount(), 0u);
@@ -233,7 +234,8 @@ TEST_F(SceneRuntimeTest, DisablingStopsTheComponentsRoutines) {
   EXPECT_EQ(RoutineScheduler::Main().RunningCount(probe->Id()), 0u)
       << "disabling the component stops its routines";
   RunFrame();
-  std::erase_if(Trace(), [](const std::string& line) { return line.find(".tick") == std::string::npos; });
+  std::erase_if(Trace(),
+                [](const std::string& line) { return line.find(".tick") == std::string::npos; });
   EXPECT_EQ(TakeTrace(), (Lines{"p.tick", "p.tick"})) << "only the synchronous first steps ran";
 }
 

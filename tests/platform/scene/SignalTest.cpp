@@ -13,7 +13,8 @@ TEST(SignalTest, CallsSubscribersInOrderUntilTheirTokenDies) {
   Signal<int> signal;
   std::vector<std::string> calls;
   SignalToken a = signal.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  std::optional<SignalToken> b = signal.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  std::optional<SignalToken> b =
+      signal.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
   signal.Invoke(1);
   b.reset();
   signal.Invoke(2);
@@ -34,8 +35,9 @@ TEST(SignalTest, ChangesDuringDispatchFollowTheSnapshotRules) {
   SignalToken first = signal.Subscribe([&] {
     calls.push_back("first");
     second.Reset();  // removed during dispatch: not called, even later in this dispatch
-    if (!late.IsSubscribed()) late = signal.Subscribe([&] { calls.push_back("late"); });  // next Invoke on
-    if (depth++ == 0) signal.Invoke();  // re-entrant
+    if (!late.IsSubscribed())
+      late = signal.Subscribe([&] { calls.push_back("late"); });  // next Invoke on
+    if (depth++ == 0) signal.Invoke();                            // re-entrant
   });
   second = signal.Subscribe([&] { calls.push_back("second"); });
   signal.Invoke();

@@ -99,8 +99,10 @@ TEST_F(TemplateJsonTest, BadContentIsReportedWithSourceAndPath) {
     const char* warning;
   };
   const std::vector<Case> cases = {
-      {R"({"name": "a", "components": [{"type": "Teleporter"}]})", "unknown component type 'Teleporter'"},
+      {R"({"name": "a", "components": [{"type": "Teleporter"}]})",
+       "unknown component type 'Teleporter'"},
       {R"({"name": "a", "colour": "red"})", "unknown key 'colour'"},
+      {R"({"name": "a", "components": [{"type": "Transform"}]})", "not as a component"},
       {R"({"name": "a", "layer": 40})", "'layer' needs a whole number 0..31"},
       {R"({"name": "a", "id": 1, "children": [{"name": "b", "id": 1}]})", "id 1 is used twice"},
       {R"({"name": "a", "components": [{"type": "Winch", "fields": {"m_Hook": 9}}]})",
@@ -113,7 +115,8 @@ TEST_F(TemplateJsonTest, BadContentIsReportedWithSourceAndPath) {
   for (const Case& c : cases) {
     LogCapture log;
     EXPECT_NE(TemplateJson::FromJson(nlohmann::json::parse(c.json), "bad.json"), nullptr) << c.json;
-    EXPECT_TRUE(log.Contains(LogLevel::WARNING, c.warning)) << c.json << " should warn with '" << c.warning << "'";
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, c.warning))
+        << c.json << " should warn with '" << c.warning << "'";
     EXPECT_TRUE(log.Contains(LogLevel::WARNING, "bad.json")) << c.json;
   }
   LogCapture log;

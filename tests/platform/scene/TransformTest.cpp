@@ -7,7 +7,9 @@ namespace {
 
 class TransformTest : public SceneFixture {};
 
-glm::quat AboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+glm::quat AboutZ(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+}
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
   for (int i = 0; i < 3; ++i) {
@@ -38,12 +40,18 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseWhenAsked) {
       {"moved parent", {}, {{5, -3, 0}}, {{1, 2, 0}, 10, {1, 1, 1}}},
       {"rotated parent", {}, {{0, 0, 0}, 90}, {{1, 2, 0}, 30, {1, 1, 1}}},
       {"uniformly scaled parent", {}, {{0, 0, 0}, 0, {2, 2, 2}}, {{1, 2, 0}, 45, {3, 3, 3}}},
-      {"moved, rotated and scaled parent", {}, {{4, 1, 0}, 135, {0.5f, 0.5f, 0.5f}},
+      {"moved, rotated and scaled parent",
+       {},
+       {{4, 1, 0}, 135, {0.5f, 0.5f, 0.5f}},
        {{-2, 7, 0}, 300, {1, 2, 1}}},
-      {"non-uniformly scaled parent, unrotated child", {}, {{1, 1, 0}, 0, {2, 0.5f, 1}},
+      {"non-uniformly scaled parent, unrotated child",
+       {},
+       {{1, 1, 0}, 0, {2, 0.5f, 1}},
        {{3, 3, 0}, 0, {1, 4, 1}}},
       {"mirrored parent", {}, {{0, 0, 0}, 0, {-1, 1, 1}}, {{2, 1, 0}, 0, {1, 1, 1}}},
-      {"nested rotated and scaled ancestors", {{1, 0, 0}, 45, {2, 2, 2}}, {{0, 3, 0}, 30},
+      {"nested rotated and scaled ancestors",
+       {{1, 0, 0}, 45, {2, 2, 2}},
+       {{0, 3, 0}, 30},
        {{-1, -1, 0}, 200, {0.5f, 0.5f, 0.5f}}},
   };
   for (const ReparentCase& c : cases) {
@@ -64,7 +72,8 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseWhenAsked) {
     child.SetParent(&parent);
     ASSERT_EQ(child.parent(), &parent) << c.name;
     ExpectNear(child.position(), c.child.position, std::string(c.name) + ": position under parent");
-    ExpectSameRotation(child.rotation(), AboutZ(c.child.rotationZ), std::string(c.name) + ": rotation");
+    ExpectSameRotation(child.rotation(), AboutZ(c.child.rotationZ),
+                       std::string(c.name) + ": rotation");
     ExpectNear(child.lossyScale(), c.child.scale, std::string(c.name) + ": scale under parent");
 
     child.SetParent(nullptr);
@@ -104,7 +113,8 @@ TEST_F(TransformTest, PointsAndDirectionsConvertBothWays) {
 
 TEST_F(TransformTest, RotationZReadsInZeroTo360) {
   Transform& transform = CreateObject("o")->transform();
-  const std::vector<std::pair<float, float>> cases = {{0, 0}, {90, 90}, {-90, 270}, {450, 90}, {359, 359}};
+  const std::vector<std::pair<float, float>> cases = {
+      {0, 0}, {90, 90}, {-90, 270}, {450, 90}, {359, 359}};
   for (const auto& [set, expected] : cases) {
     transform.SetRotationZ(set);
     EXPECT_NEAR(transform.rotationZ(), expected, 1e-3f) << "after SetRotationZ(" << set << ")";
@@ -147,7 +157,8 @@ TEST_F(TransformTest, ChildrenKeepTheirOrder) {
   for (const char* name : {"a", "b", "c"}) CreateObject(name, &parent);
   parent.GetChild(2)->SetSiblingIndex(0);
   std::string order;
-  for (std::size_t i = 0; i < parent.childCount(); ++i) order += parent.GetChild(i)->gameObject().GetName();
+  for (std::size_t i = 0; i < parent.childCount(); ++i)
+    order += parent.GetChild(i)->gameObject().GetName();
   EXPECT_EQ(order, "cab");
   EXPECT_EQ(parent.GetChild(1)->GetSiblingIndex(), 1);
   CreateObject("d", parent.GetChild(0));
