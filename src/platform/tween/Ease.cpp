@@ -29,7 +29,9 @@ float OutBounce(float t) {
   return c_Factor * t * t + 0.984375f;
 }
 
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+  return 1.0f - OutBounce(1.0f - t);
+}
 
 /// The phase shift that makes the sine start at the amplitude's peak.
 struct Elastic {
@@ -61,8 +63,7 @@ float OutElastic(float t, float amplitude, float period) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   const Elastic e = MakeElastic(amplitude, period, 0.3f);
-  return e.amplitude * std::exp2(-10.0f * t) * std::sin((t - e.shift) * c_TwoPi / e.period) +
-         1.0f;
+  return e.amplitude * std::exp2(-10.0f * t) * std::sin((t - e.shift) * c_TwoPi / e.period) + 1.0f;
 }
 
 float InOutElastic(float t, float amplitude, float period) {
@@ -75,7 +76,9 @@ float InOutElastic(float t, float amplitude, float period) {
   return 0.5f * e.amplitude * std::exp2(-10.0f * t) * wave + 1.0f;
 }
 
-float InBack(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+float InBack(float t, float s) {
+  return t * t * ((s + 1.0f) * t - s);
+}
 float OutBack(float t, float s) {
   t -= 1.0f;
   return t * t * ((s + 1.0f) * t + s) + 1.0f;
@@ -92,14 +95,20 @@ float InPower(float t, int power) {
   for (int i = 0; i < power; ++i) result *= t;
   return result;
 }
-float OutPower(float t, int power) { return 1.0f - InPower(1.0f - t, power); }
+float OutPower(float t, int power) {
+  return 1.0f - InPower(1.0f - t, power);
+}
 float InOutPower(float t, int power) {
   if (t < 0.5f) return 0.5f * InPower(t * 2.0f, power);
   return 1.0f - 0.5f * InPower((1.0f - t) * 2.0f, power);
 }
 
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f)); }
-float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t); }
+float InExpo(float t) {
+  return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
+}
+float OutExpo(float t) {
+  return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+}
 float InOutExpo(float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
@@ -107,8 +116,12 @@ float InOutExpo(float t) {
   return 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
 }
 
-float InCirc(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
-float OutCirc(float t) { return std::sqrt((2.0f - t) * t); }
+float InCirc(float t) {
+  return 1.0f - std::sqrt(1.0f - t * t);
+}
+float OutCirc(float t) {
+  return std::sqrt((2.0f - t) * t);
+}
 float InOutCirc(float t) {
   if (t < 0.5f) return 0.5f * InCirc(t * 2.0f);
   return 0.5f * OutCirc(t * 2.0f - 1.0f) + 0.5f;
@@ -129,13 +142,12 @@ float Flash(Ease ease, float t, float period) {
 }
 
 constexpr std::array<const char*, 35> c_Names = {
-    "LINEAR",       "IN_SINE",      "OUT_SINE",     "IN_OUT_SINE",    "IN_QUAD",
-    "OUT_QUAD",     "IN_OUT_QUAD",  "IN_CUBIC",     "OUT_CUBIC",      "IN_OUT_CUBIC",
-    "IN_QUART",     "OUT_QUART",    "IN_OUT_QUART", "IN_QUINT",       "OUT_QUINT",
-    "IN_OUT_QUINT", "IN_EXPO",      "OUT_EXPO",     "IN_OUT_EXPO",    "IN_CIRC",
-    "OUT_CIRC",     "IN_OUT_CIRC",  "IN_BACK",      "OUT_BACK",       "IN_OUT_BACK",
-    "IN_BOUNCE",    "OUT_BOUNCE",   "IN_OUT_BOUNCE", "IN_ELASTIC",    "OUT_ELASTIC",
-    "IN_OUT_ELASTIC", "FLASH",      "IN_FLASH",     "OUT_FLASH",      "IN_OUT_FLASH",
+    "LINEAR",         "IN_SINE",   "OUT_SINE",   "IN_OUT_SINE",   "IN_QUAD",      "OUT_QUAD",
+    "IN_OUT_QUAD",    "IN_CUBIC",  "OUT_CUBIC",  "IN_OUT_CUBIC",  "IN_QUART",     "OUT_QUART",
+    "IN_OUT_QUART",   "IN_QUINT",  "OUT_QUINT",  "IN_OUT_QUINT",  "IN_EXPO",      "OUT_EXPO",
+    "IN_OUT_EXPO",    "IN_CIRC",   "OUT_CIRC",   "IN_OUT_CIRC",   "IN_BACK",      "OUT_BACK",
+    "IN_OUT_BACK",    "IN_BOUNCE", "OUT_BOUNCE", "IN_OUT_BOUNCE", "IN_ELASTIC",   "OUT_ELASTIC",
+    "IN_OUT_ELASTIC", "FLASH",     "IN_FLASH",   "OUT_FLASH",     "IN_OUT_FLASH",
 };
 static_assert(static_cast<int>(Ease::IN_OUT_FLASH) + 1 == static_cast<int>(c_Names.size()));
 
@@ -145,42 +157,73 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
   if (!(t > 0.0f)) t = 0.0f;  // also NaN
   if (t > 1.0f) t = 1.0f;
   switch (ease) {
-    case Ease::LINEAR: return t;
-    case Ease::IN_SINE: return 1.0f - std::cos(t * c_HalfPi);
-    case Ease::OUT_SINE: return std::sin(t * c_HalfPi);
-    case Ease::IN_OUT_SINE: return 0.5f * (1.0f - std::cos(t * c_Pi));
-    case Ease::IN_QUAD: return InPower(t, 2);
-    case Ease::OUT_QUAD: return OutPower(t, 2);
-    case Ease::IN_OUT_QUAD: return InOutPower(t, 2);
-    case Ease::IN_CUBIC: return InPower(t, 3);
-    case Ease::OUT_CUBIC: return OutPower(t, 3);
-    case Ease::IN_OUT_CUBIC: return InOutPower(t, 3);
-    case Ease::IN_QUART: return InPower(t, 4);
-    case Ease::OUT_QUART: return OutPower(t, 4);
-    case Ease::IN_OUT_QUART: return InOutPower(t, 4);
-    case Ease::IN_QUINT: return InPower(t, 5);
-    case Ease::OUT_QUINT: return OutPower(t, 5);
-    case Ease::IN_OUT_QUINT: return InOutPower(t, 5);
-    case Ease::IN_EXPO: return InExpo(t);
-    case Ease::OUT_EXPO: return OutExpo(t);
-    case Ease::IN_OUT_EXPO: return InOutExpo(t);
-    case Ease::IN_CIRC: return InCirc(t);
-    case Ease::OUT_CIRC: return OutCirc(t);
-    case Ease::IN_OUT_CIRC: return InOutCirc(t);
-    case Ease::IN_BACK: return InBack(t, overshootOrAmplitude);
-    case Ease::OUT_BACK: return OutBack(t, overshootOrAmplitude);
-    case Ease::IN_OUT_BACK: return InOutBack(t, overshootOrAmplitude);
-    case Ease::IN_BOUNCE: return InBounce(t);
-    case Ease::OUT_BOUNCE: return OutBounce(t);
+    case Ease::LINEAR:
+      return t;
+    case Ease::IN_SINE:
+      return 1.0f - std::cos(t * c_HalfPi);
+    case Ease::OUT_SINE:
+      return std::sin(t * c_HalfPi);
+    case Ease::IN_OUT_SINE:
+      return 0.5f * (1.0f - std::cos(t * c_Pi));
+    case Ease::IN_QUAD:
+      return InPower(t, 2);
+    case Ease::OUT_QUAD:
+      return OutPower(t, 2);
+    case Ease::IN_OUT_QUAD:
+      return InOutPower(t, 2);
+    case Ease::IN_CUBIC:
+      return InPower(t, 3);
+    case Ease::OUT_CUBIC:
+      return OutPower(t, 3);
+    case Ease::IN_OUT_CUBIC:
+      return InOutPower(t, 3);
+    case Ease::IN_QUART:
+      return InPower(t, 4);
+    case Ease::OUT_QUART:
+      return OutPower(t, 4);
+    case Ease::IN_OUT_QUART:
+      return InOutPower(t, 4);
+    case Ease::IN_QUINT:
+      return InPower(t, 5);
+    case Ease::OUT_QUINT:
+      return OutPower(t, 5);
+    case Ease::IN_OUT_QUINT:
+      return InOutPower(t, 5);
+    case Ease::IN_EXPO:
+      return InExpo(t);
+    case Ease::OUT_EXPO:
+      return OutExpo(t);
+    case Ease::IN_OUT_EXPO:
+      return InOutExpo(t);
+    case Ease::IN_CIRC:
+      return InCirc(t);
+    case Ease::OUT_CIRC:
+      return OutCirc(t);
+    case Ease::IN_OUT_CIRC:
+      return InOutCirc(t);
+    case Ease::IN_BACK:
+      return InBack(t, overshootOrAmplitude);
+    case Ease::OUT_BACK:
+      return OutBack(t, overshootOrAmplitude);
+    case Ease::IN_OUT_BACK:
+      return InOutBack(t, overshootOrAmplitude);
+    case Ease::IN_BOUNCE:
+      return InBounce(t);
+    case Ease::OUT_BOUNCE:
+      return OutBounce(t);
     case Ease::IN_OUT_BOUNCE:
       return t < 0.5f ? 0.5f * InBounce(t * 2.0f) : 0.5f * OutBounce(t * 2.0f - 1.0f) + 0.5f;
-    case Ease::IN_ELASTIC: return InElastic(t, overshootOrAmplitude, period);
-    case Ease::OUT_ELASTIC: return OutElastic(t, overshootOrAmplitude, period);
-    case Ease::IN_OUT_ELASTIC: return InOutElastic(t, overshootOrAmplitude, period);
+    case Ease::IN_ELASTIC:
+      return InElastic(t, overshootOrAmplitude, period);
+    case Ease::OUT_ELASTIC:
+      return OutElastic(t, overshootOrAmplitude, period);
+    case Ease::IN_OUT_ELASTIC:
+      return InOutElastic(t, overshootOrAmplitude, period);
     case Ease::FLASH:
     case Ease::IN_FLASH:
     case Ease::OUT_FLASH:
-    case Ease::IN_OUT_FLASH: return Flash(ease, t, period);
+    case Ease::IN_OUT_FLASH:
+      return Flash(ease, t, period);
   }
   return t;
 }

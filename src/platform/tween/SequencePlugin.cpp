@@ -44,9 +44,13 @@ void SequencePlugin::Startup(bool) {
                    [](const Item& a, const Item& b) { return a.start < b.start; });
 }
 
-void SequencePlugin::Apply(float progress, int) { PlayTo(static_cast<double>(progress) * m_End); }
+void SequencePlugin::Apply(float progress, int) {
+  PlayTo(static_cast<double>(progress) * m_End);
+}
 
-void SequencePlugin::ApplyAt(double seconds, float, int) { PlayTo(seconds); }
+void SequencePlugin::ApplyAt(double seconds, float, int) {
+  PlayTo(seconds);
+}
 
 void SequencePlugin::PlayTo(double now) {
   const std::uint32_t jumps = m_Owner->Jumps();
@@ -82,7 +86,9 @@ void SequencePlugin::Reset() {
   }
 }
 
-void SequencePlugin::Rewind() { Reset(); }
+void SequencePlugin::Rewind() {
+  Reset();
+}
 
 void SequencePlugin::LoopStarting(int loopIndex) {
   // A yoyo's backward half keeps the nested tweens where they are and seeks them back.

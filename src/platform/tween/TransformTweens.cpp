@@ -31,8 +31,12 @@ Tween TransformValue(Transform& target, T end, float duration, Get get, Set set,
   return Bound(Make(std::move(plugin), duration, caller), ref);
 }
 
-glm::vec3 WithX(glm::vec3 v, float x) { return {x, v.y, v.z}; }
-glm::vec3 WithY(glm::vec3 v, float y) { return {v.x, y, v.z}; }
+glm::vec3 WithX(glm::vec3 v, float x) {
+  return {x, v.y, v.z};
+}
+glm::vec3 WithY(glm::vec3 v, float y) {
+  return {v.x, y, v.z};
+}
 
 template <class Rest>
 Tween Vibration(Transform& target, VibrationPath path, float duration,
@@ -47,15 +51,21 @@ Tween Vibration(Transform& target, VibrationPath path, float duration,
   return tween;
 }
 
-glm::vec3 ReadLocalPosition(const Transform& t) { return t.localPosition(); }
+glm::vec3 ReadLocalPosition(const Transform& t) {
+  return t.localPosition();
+}
 void WriteLocalPosition(Transform& t, const glm::vec3& rest, glm::vec3 offset) {
   t.SetLocalPosition(rest + offset);
 }
-glm::vec3 ReadLocalScale(const Transform& t) { return t.localScale(); }
+glm::vec3 ReadLocalScale(const Transform& t) {
+  return t.localScale();
+}
 void WriteLocalScale(Transform& t, const glm::vec3& rest, glm::vec3 offset) {
   t.SetLocalScale(rest + offset);
 }
-glm::quat ReadLocalRotation(const Transform& t) { return t.localRotation(); }
+glm::quat ReadLocalRotation(const Transform& t) {
+  return t.localRotation();
+}
 void WriteLocalRotation(Transform& t, const glm::quat& rest, glm::vec3 offsetDegrees) {
   // Exactly the rest rotation at zero offset, so a finished punch leaves no rounding behind.
   if (offsetDegrees == glm::vec3(0.0f)) {
@@ -64,7 +74,6 @@ void WriteLocalRotation(Transform& t, const glm::quat& rest, glm::vec3 offsetDeg
     t.SetLocalRotation(rest * glm::quat(glm::radians(offsetDegrees)));
   }
 }
-
 
 }  // namespace
 
@@ -118,9 +127,9 @@ Tween DOScale(Transform& target, glm::vec3 end, float duration) {
 
 Tween DORotate(Transform& target, float endDegrees, float duration, RotateMode mode) {
   const Ref<Transform> ref(target);
-  auto plugin = std::make_unique<AnglePlugin>([ref] { return ref->rotationZ(); },
-                                              [ref](float z) { ref->SetRotationZ(z); },
-                                              endDegrees, mode);
+  auto plugin =
+      std::make_unique<AnglePlugin>([ref] { return ref->rotationZ(); },
+                                    [ref](float z) { ref->SetRotationZ(z); }, endDegrees, mode);
   return Bound(Make(std::move(plugin), duration, "Tweens::DORotate"), ref);
 }
 
@@ -152,8 +161,8 @@ Tween DOPunchRotation(Transform& target, glm::vec3 punch, float duration, int vi
 
 Tween DOShakePosition(Transform& target, float duration, float strength, int vibrato,
                       float randomness, bool fadeOut) {
-  return DOShakePosition(target, duration, glm::vec3(strength, strength, 0.0f), vibrato,
-                         randomness, fadeOut);
+  return DOShakePosition(target, duration, glm::vec3(strength, strength, 0.0f), vibrato, randomness,
+                         fadeOut);
 }
 
 Tween DOShakePosition(Transform& target, float duration, glm::vec3 strength, int vibrato,
@@ -164,8 +173,8 @@ Tween DOShakePosition(Transform& target, float duration, glm::vec3 strength, int
                    duration, &ReadLocalPosition, &WriteLocalPosition, "Tweens::DOShakePosition");
 }
 
-Tween DOShakeScale(Transform& target, float duration, float strength, int vibrato,
-                   float randomness, bool fadeOut) {
+Tween DOShakeScale(Transform& target, float duration, float strength, int vibrato, float randomness,
+                   bool fadeOut) {
   return DOShakeScale(target, duration, glm::vec3(strength, strength, 0.0f), vibrato, randomness,
                       fadeOut);
 }

@@ -63,8 +63,8 @@ Tween DOShakeScale(Transform& target, float duration, float strength = 1.0f, int
 Tween DOShakeScale(Transform& target, float duration, glm::vec3 strength, int vibrato = 10,
                    float randomness = 90.0f, bool fadeOut = true);
 /// A float strength shakes about z only (degrees).
-Tween DOShakeRotation(Transform& target, float duration, float strength = 90.0f,
-                      int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+Tween DOShakeRotation(Transform& target, float duration, float strength = 90.0f, int vibrato = 10,
+                      float randomness = 90.0f, bool fadeOut = true);
 Tween DOShakeRotation(Transform& target, float duration, glm::vec3 strength, int vibrato = 10,
                       float randomness = 90.0f, bool fadeOut = true);
 

@@ -180,7 +180,9 @@ void Tween::Kill(bool complete) {
   state->Kill(false);
 }
 
-bool Tween::IsActive() const { return State() != nullptr; }
+bool Tween::IsActive() const {
+  return State() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
   const TweenState* state = State();

@@ -36,7 +36,9 @@ TweenState* TweenManager::Find(std::uint32_t slot, std::uint32_t generation) {
   return entry.generation == generation ? entry.state.get() : nullptr;
 }
 
-TweenState* TweenManager::StateOf(const Tween& tween) { return tween.State(); }
+TweenState* TweenManager::StateOf(const Tween& tween) {
+  return tween.State();
+}
 
 void TweenManager::Update() {
   if (m_Updating || m_Busy > 0) {
@@ -46,8 +48,8 @@ void TweenManager::Update() {
   m_Updating = true;
   {
     BusyScope busy;
-  // Only the tweens that existed when the frame's update began move in it.
-  const std::size_t count = m_Order.size();
+    // Only the tweens that existed when the frame's update began move in it.
+    const std::size_t count = m_Order.size();
     for (std::size_t i = 0; i < count; ++i) {
       TweenState* state = m_Slots[m_Order[i]].state.get();
       if (state == nullptr || state->IsNested() || !state->IsPlaying()) continue;
@@ -100,7 +102,9 @@ int TweenManager::ActiveCount() const {
   return count;
 }
 
-std::uint32_t TweenManager::NextShakeSeed() { return ++m_ShakeSeeds; }
+std::uint32_t TweenManager::NextShakeSeed() {
+  return ++m_ShakeSeeds;
+}
 
 void TweenManager::Invoke(const std::function<void()>& callback) {
   if (!callback) return;

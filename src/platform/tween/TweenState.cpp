@@ -179,7 +179,8 @@ void TweenState::SeekBack(double seconds) {
     return;
   }
   double loop = std::floor(m_Elapsed / duration);
-  if (settings.loops >= 0) loop = std::min(loop, static_cast<double>(std::max(1, settings.loops) - 1));
+  if (settings.loops >= 0)
+    loop = std::min(loop, static_cast<double>(std::max(1, settings.loops) - 1));
   m_CompletedLoops = static_cast<int>(std::min(loop, c_MaxLoopIndex));
   ApplyLoopPosition(m_CompletedLoops, m_Elapsed - m_CompletedLoops * duration);
 }

@@ -18,8 +18,8 @@ Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end,
     Log::Error("Tweens::To: missing getter or setter; no tween made");
     return {};
   }
-  return Make(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end),
-              duration, "Tweens::To");
+  return Make(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration,
+              "Tweens::To");
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ class ShakeRandom {
   std::uint32_t m_State;
 };
 
-float Radians(float degrees) { return degrees * (std::numbers::pi_v<float> / 180.0f); }
+float Radians(float degrees) {
+  return degrees * (std::numbers::pi_v<float> / 180.0f);
+}
 
 }  // namespace
 
@@ -42,8 +44,7 @@ int VibrationPath::PointCount(float duration, int vibrato) {
   return static_cast<int>(std::min(std::round(wanted), static_cast<float>(c_MaxPoints)));
 }
 
-VibrationPath VibrationPath::Punch(glm::vec3 punch, float duration, int vibrato,
-                                   float elasticity) {
+VibrationPath VibrationPath::Punch(glm::vec3 punch, float duration, int vibrato, float elasticity) {
   const float rebound = std::clamp(std::isnan(elasticity) ? 0.0f : elasticity, 0.0f, 1.0f);
   const int count = PointCount(duration, vibrato);
   VibrationPath path;

@@ -10,15 +10,15 @@ namespace platform {
 namespace {
 
 constexpr Ease c_AllEases[] = {
-    Ease::LINEAR,       Ease::IN_SINE,       Ease::OUT_SINE,     Ease::IN_OUT_SINE,
-    Ease::IN_QUAD,      Ease::OUT_QUAD,      Ease::IN_OUT_QUAD,  Ease::IN_CUBIC,
-    Ease::OUT_CUBIC,    Ease::IN_OUT_CUBIC,  Ease::IN_QUART,     Ease::OUT_QUART,
-    Ease::IN_OUT_QUART, Ease::IN_QUINT,      Ease::OUT_QUINT,    Ease::IN_OUT_QUINT,
-    Ease::IN_EXPO,      Ease::OUT_EXPO,      Ease::IN_OUT_EXPO,  Ease::IN_CIRC,
-    Ease::OUT_CIRC,     Ease::IN_OUT_CIRC,   Ease::IN_BACK,      Ease::OUT_BACK,
-    Ease::IN_OUT_BACK,  Ease::IN_BOUNCE,     Ease::OUT_BOUNCE,   Ease::IN_OUT_BOUNCE,
-    Ease::IN_ELASTIC,   Ease::OUT_ELASTIC,   Ease::IN_OUT_ELASTIC, Ease::FLASH,
-    Ease::IN_FLASH,     Ease::OUT_FLASH,     Ease::IN_OUT_FLASH,
+    Ease::LINEAR,       Ease::IN_SINE,      Ease::OUT_SINE,       Ease::IN_OUT_SINE,
+    Ease::IN_QUAD,      Ease::OUT_QUAD,     Ease::IN_OUT_QUAD,    Ease::IN_CUBIC,
+    Ease::OUT_CUBIC,    Ease::IN_OUT_CUBIC, Ease::IN_QUART,       Ease::OUT_QUART,
+    Ease::IN_OUT_QUART, Ease::IN_QUINT,     Ease::OUT_QUINT,      Ease::IN_OUT_QUINT,
+    Ease::IN_EXPO,      Ease::OUT_EXPO,     Ease::IN_OUT_EXPO,    Ease::IN_CIRC,
+    Ease::OUT_CIRC,     Ease::IN_OUT_CIRC,  Ease::IN_BACK,        Ease::OUT_BACK,
+    Ease::IN_OUT_BACK,  Ease::IN_BOUNCE,    Ease::OUT_BOUNCE,     Ease::IN_OUT_BOUNCE,
+    Ease::IN_ELASTIC,   Ease::OUT_ELASTIC,  Ease::IN_OUT_ELASTIC, Ease::FLASH,
+    Ease::IN_FLASH,     Ease::OUT_FLASH,    Ease::IN_OUT_FLASH,
 };
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
@@ -93,8 +93,8 @@ TEST(EaseTest, KnownValues) {
   };
   for (const EaseCase& c : cases) {
     EXPECT_NEAR(EvaluateEase(c.ease, c.t, c.overshootOrAmplitude, c.period), c.expected, 1e-5f)
-        << ToString(c.ease) << " at t=" << c.t << " (overshoot/amplitude "
-        << c.overshootOrAmplitude << ", period " << c.period << ")";
+        << ToString(c.ease) << " at t=" << c.t << " (overshoot/amplitude " << c.overshootOrAmplitude
+        << ", period " << c.period << ")";
   }
 }
 

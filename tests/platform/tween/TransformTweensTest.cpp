@@ -46,32 +46,59 @@ struct ValueCase {
 
 TEST_F(TransformTweensTest, ShortcutsMoveScaleAndRotateTheirTarget) {
   const std::vector<ValueCase> cases = {
-      {"DOMove is in world space", [](Transform& t) { return Tweens::DOMove(t, {21, 0, 3}, 1); },
-       [](const Transform& t) { return t.position(); }, {16, 1, 3}, {21, 0, 3}},
-      {"DOMoveX keeps y and z", [](Transform& t) { return Tweens::DOMoveX(t, 13, 1); },
-       [](const Transform& t) { return t.position(); }, {12, 2, 3}, {13, 2, 3}},
-      {"DOMoveY keeps x and z", [](Transform& t) { return Tweens::DOMoveY(t, 0, 1); },
-       [](const Transform& t) { return t.position(); }, {11, 1, 3}, {11, 0, 3}},
-      {"DOLocalMove", [](Transform& t) { return Tweens::DOLocalMove(t, {3, 2, 1}, 1); },
-       [](const Transform& t) { return t.localPosition(); }, {2, 2, 2}, {3, 2, 1}},
-      {"DOLocalMoveX", [](Transform& t) { return Tweens::DOLocalMoveX(t, -1, 1); },
-       [](const Transform& t) { return t.localPosition(); }, {0, 2, 3}, {-1, 2, 3}},
-      {"DOLocalMoveY", [](Transform& t) { return Tweens::DOLocalMoveY(t, 4, 1); },
-       [](const Transform& t) { return t.localPosition(); }, {1, 3, 3}, {1, 4, 3}},
-      {"DOScale uniform", [](Transform& t) { return Tweens::DOScale(t, 3.0f, 1); },
-       [](const Transform& t) { return t.localScale(); }, {2, 2, 2}, {3, 3, 3}},
-      {"DOScale per axis", [](Transform& t) { return Tweens::DOScale(t, glm::vec3(2, 1, 0), 1); },
-       [](const Transform& t) { return t.localScale(); }, {1.5f, 1, 0.5f}, {2, 1, 0}},
-      {"DORotate takes the short way", [](Transform& t) {
+      {"DOMove is in world space",
+       [](Transform& t) {
+         return Tweens::DOMove(t, {21, 0, 3}, 1);
+       },
+       [](const Transform& t) { return t.position(); },
+       {16, 1, 3},
+       {21, 0, 3}},
+      {"DOMoveX keeps y and z",
+       [](Transform& t) { return Tweens::DOMoveX(t, 13, 1); },
+       [](const Transform& t) { return t.position(); },
+       {12, 2, 3},
+       {13, 2, 3}},
+      {"DOMoveY keeps x and z",
+       [](Transform& t) { return Tweens::DOMoveY(t, 0, 1); },
+       [](const Transform& t) { return t.position(); },
+       {11, 1, 3},
+       {11, 0, 3}},
+      {"DOLocalMove",
+       [](Transform& t) {
+         return Tweens::DOLocalMove(t, {3, 2, 1}, 1);
+       },
+       [](const Transform& t) { return t.localPosition(); },
+       {2, 2, 2},
+       {3, 2, 1}},
+      {"DOLocalMoveX",
+       [](Transform& t) { return Tweens::DOLocalMoveX(t, -1, 1); },
+       [](const Transform& t) { return t.localPosition(); },
+       {0, 2, 3},
+       {-1, 2, 3}},
+      {"DOLocalMoveY",
+       [](Transform& t) { return Tweens::DOLocalMoveY(t, 4, 1); },
+       [](const Transform& t) { return t.localPosition(); },
+       {1, 3, 3},
+       {1, 4, 3}},
+      {"DOScale uniform",
+       [](Transform& t) { return Tweens::DOScale(t, 3.0f, 1); },
+       [](const Transform& t) { return t.localScale(); },
+       {2, 2, 2},
+       {3, 3, 3}},
+      {"DOScale per axis",
+       [](Transform& t) { return Tweens::DOScale(t, glm::vec3(2, 1, 0), 1); },
+       [](const Transform& t) { return t.localScale(); },
+       {1.5f, 1, 0.5f},
+       {2, 1, 0}},
+      {"DORotate takes the short way",
+       [](Transform& t) {
          t.SetRotationZ(350.0f);
          return Tweens::DORotate(t, 30.0f, 1);
        },
        [](const Transform& t) { return glm::vec3(t.rotationZ()); }, glm::vec3(10), glm::vec3(30)},
-      {"DORotate beyond 360 spins", [](Transform& t) {
-         return Tweens::DORotate(t, 540.0f, 1, RotateMode::FAST_BEYOND_360);
-       },
-       [](const Transform& t) { return glm::vec3(t.rotationZ()); }, glm::vec3(270),
-       glm::vec3(180)},
+      {"DORotate beyond 360 spins",
+       [](Transform& t) { return Tweens::DORotate(t, 540.0f, 1, RotateMode::FAST_BEYOND_360); },
+       [](const Transform& t) { return glm::vec3(t.rotationZ()); }, glm::vec3(270), glm::vec3(180)},
       {"DOLocalRotate", [](Transform& t) { return Tweens::DOLocalRotate(t, 90.0f, 1); },
        [](const Transform& t) { return glm::vec3(t.localRotationZ()); }, glm::vec3(45),
        glm::vec3(90)},
@@ -115,11 +142,20 @@ TEST_F(TransformTweensTest, PunchesSwingAndReturnExactlyToRest) {
     float tolerance;
   };
   const std::vector<PunchCase> cases = {
-      {"position", [](Transform& t) { return Tweens::DOPunchPosition(t, {0, 1, 0}, 1.0f, 8); },
+      {"position",
+       [](Transform& t) {
+         return Tweens::DOPunchPosition(t, {0, 1, 0}, 1.0f, 8);
+       },
        [](const Transform& t) { return t.localPosition(); }, 0.0f},
-      {"scale", [](Transform& t) { return Tweens::DOPunchScale(t, {0.5f, 0.5f, 0}, 1.0f); },
+      {"scale",
+       [](Transform& t) {
+         return Tweens::DOPunchScale(t, {0.5f, 0.5f, 0}, 1.0f);
+       },
        [](const Transform& t) { return t.localScale(); }, 0.0f},
-      {"rotation", [](Transform& t) { return Tweens::DOPunchRotation(t, {0, 0, 30}, 1.0f, 6); },
+      {"rotation",
+       [](Transform& t) {
+         return Tweens::DOPunchRotation(t, {0, 0, 30}, 1.0f, 6);
+       },
        [](const Transform& t) { return glm::vec3(t.localRotationZ()); }, 1e-4f},
   };
   for (const PunchCase& c : cases) {

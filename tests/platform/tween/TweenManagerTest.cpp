@@ -32,7 +32,7 @@ TEST_F(TweenManagerTest, UnscaledTweensRunInRealTimeAndScaledOnesInGameTime) {
     float expected;
   };
   const std::vector<Case> cases = {
-      {false, 1.0f, 5.0f}, {true, 1.0f, 5.0f}, {false, 0.0f, 0.0f},
+      {false, 1.0f, 5.0f}, {true, 1.0f, 5.0f},  {false, 0.0f, 0.0f},
       {true, 0.0f, 5.0f},  {false, 0.5f, 2.5f}, {true, 0.5f, 5.0f},
   };
   for (const Case& c : cases) {

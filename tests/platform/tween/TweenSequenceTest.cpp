@@ -32,13 +32,14 @@ class TweenSequenceTest : public TweenFixture {
 
 TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandAtTheirTimes) {
   TweenSequence sequence = Tweens::Sequence();
-  sequence.Append(Linear(a, 10.0f, 1.0f))   // 0.5 .. 1.5 after the prepended interval
-      .Join(Linear(b, 10.0f, 1.0f))         // 0.5 .. 1.5
-      .AppendInterval(0.5f)                 // 1.5 .. 2.0
-      .Append(Linear(c, 10.0f, 1.0f))       // 2.0 .. 3.0
-      .Insert(0.5f, Linear(d, 10.0f, 1.0f)) // 1.0 .. 2.0
-      .AppendCallback(Log("end"))           // 3.0
-      .InsertCallback(0.75f, Log("mid"))    // 1.25
+  sequence
+      .Append(Linear(a, 10.0f, 1.0f))        // 0.5 .. 1.5 after the prepended interval
+      .Join(Linear(b, 10.0f, 1.0f))          // 0.5 .. 1.5
+      .AppendInterval(0.5f)                  // 1.5 .. 2.0
+      .Append(Linear(c, 10.0f, 1.0f))        // 2.0 .. 3.0
+      .Insert(0.5f, Linear(d, 10.0f, 1.0f))  // 1.0 .. 2.0
+      .AppendCallback(Log("end"))            // 3.0
+      .InsertCallback(0.75f, Log("mid"))     // 1.25
       .PrependInterval(0.5f)
       .OnComplete(Log("complete"));
   EXPECT_FLOAT_EQ(sequence.Duration(), 3.0f);
@@ -48,9 +49,9 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksLandAtTheirTimes)
     std::size_t events;
   };
   const std::vector<Sample> samples = {
-      {0.25f, 0, 0, 0, 0, 0},     {0.5f, 0, 0, 0, 0, 0},      {0.75f, 2.5f, 2.5f, 0, 0, 0},
-      {1.0f, 5, 5, 0, 0, 0},      {1.25f, 7.5f, 7.5f, 0, 2.5f, 1}, {1.5f, 10, 10, 0, 5, 1},
-      {2.0f, 10, 10, 0, 10, 1},   {2.5f, 10, 10, 5, 10, 1},   {3.0f, 10, 10, 10, 10, 3},
+      {0.25f, 0, 0, 0, 0, 0},   {0.5f, 0, 0, 0, 0, 0},           {0.75f, 2.5f, 2.5f, 0, 0, 0},
+      {1.0f, 5, 5, 0, 0, 0},    {1.25f, 7.5f, 7.5f, 0, 2.5f, 1}, {1.5f, 10, 10, 0, 5, 1},
+      {2.0f, 10, 10, 0, 10, 1}, {2.5f, 10, 10, 5, 10, 1},        {3.0f, 10, 10, 10, 10, 3},
   };
   float time = 0.0f;
   for (const Sample& s : samples) {
@@ -118,8 +119,8 @@ TEST_F(TweenSequenceTest, YoyoPlaysBackwardsWithoutFiringCallbacksOnTheWayBack) 
     float time, a, b;
   };
   const std::vector<Sample> samples = {
-      {0.5f, 5, 0},  {1.5f, 10, 5}, {2.0f, 10, 10}, {2.5f, 10, 5},
-      {3.5f, 5, 0},  {4.0f, 0, 0},  {5.5f, 10, 5},  {6.0f, 10, 10},
+      {0.5f, 5, 0}, {1.5f, 10, 5}, {2.0f, 10, 10}, {2.5f, 10, 5},
+      {3.5f, 5, 0}, {4.0f, 0, 0},  {5.5f, 10, 5},  {6.0f, 10, 10},
   };
   float time = 0.0f;
   for (const Sample& s : samples) {

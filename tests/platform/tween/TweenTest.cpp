@@ -38,13 +38,24 @@ struct LoopCase {
 
 TEST_F(TweenTest, LoopsGiveTheValueOfTheirLoopTypeAtEachTime) {
   const std::vector<LoopCase> cases = {
-      {"restart x3", LoopType::RESTART, 3,
-       {{0.25f, 2.5f}, {0.75f, 7.5f}, {1.0f, 0.0f}, {1.25f, 2.5f}, {2.5f, 5.0f}, {3.0f, 10.0f},
+      {"restart x3",
+       LoopType::RESTART,
+       3,
+       {{0.25f, 2.5f},
+        {0.75f, 7.5f},
+        {1.0f, 0.0f},
+        {1.25f, 2.5f},
+        {2.5f, 5.0f},
+        {3.0f, 10.0f},
         {3.5f, 10.0f}}},
-      {"yoyo x2", LoopType::YOYO, 2,
+      {"yoyo x2",
+       LoopType::YOYO,
+       2,
        {{0.5f, 5.0f}, {1.0f, 10.0f}, {1.25f, 7.5f}, {1.75f, 2.5f}, {2.0f, 0.0f}, {2.5f, 0.0f}}},
       {"yoyo x3 ends at the end", LoopType::YOYO, 3, {{1.5f, 5.0f}, {2.25f, 2.5f}, {3.0f, 10.0f}}},
-      {"incremental x3", LoopType::INCREMENTAL, 3,
+      {"incremental x3",
+       LoopType::INCREMENTAL,
+       3,
        {{0.5f, 5.0f}, {1.5f, 15.0f}, {2.75f, 27.5f}, {3.0f, 30.0f}, {4.0f, 30.0f}}},
       {"restart forever", LoopType::RESTART, -1, {{0.5f, 5.0f}, {10.25f, 2.5f}, {99.75f, 7.5f}}},
       {"yoyo forever", LoopType::YOYO, -1, {{0.5f, 5.0f}, {11.25f, 7.5f}, {100.0f, 0.0f}}},
@@ -94,9 +105,9 @@ TEST_F(TweenTest, CallbacksFireInOrderWithTheirCounts) {
       .OnComplete(log("complete"))
       .OnKill(log("kill"));
   Frames(5, 0.5f);
-  EXPECT_THAT(events, ElementsAre("start", "update",           // 0.5
-                                  "step", "update",            // 1.0: loop 1 ends, loop 2 begins
-                                  "update",                    // 1.5
+  EXPECT_THAT(events, ElementsAre("start", "update",  // 0.5
+                                  "step", "update",   // 1.0: loop 1 ends, loop 2 begins
+                                  "update",           // 1.5
                                   "update", "step", "complete", "kill"))  // 2.0
       << "nothing fires after the kill";
 }
@@ -157,10 +168,9 @@ TEST_F(TweenTest, RestartPlaysFromTheStartWithItsDelay) {
 TEST_F(TweenTest, CompleteJumpsToTheEndAndFiresOnCompleteOnce) {
   int completes = 0;
   int steps = 0;
-  Tween tween =
-      Linear(10.0f, 1.0f).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-        ++completes;
-      });
+  Tween tween = Linear(10.0f, 1.0f).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+    ++completes;
+  });
   Frame(0.25f);
   tween.Complete();
   EXPECT_FLOAT_EQ(m_Value, 10.0f);
@@ -187,9 +197,9 @@ TEST_F(TweenTest, CompleteDoesNothingOnInfiniteLoops) {
 
 TEST_F(TweenTest, KillStopsWhereItIsUnlessAskedToComplete) {
   std::vector<std::string> events;
-  Tween a = Linear(10.0f, 1.0f)
-                .OnComplete([&] { events.push_back("a complete"); })
-                .OnKill([&] { events.push_back("a kill"); });
+  Tween a = Linear(10.0f, 1.0f).OnComplete([&] { events.push_back("a complete"); }).OnKill([&] {
+    events.push_back("a kill");
+  });
   Frame(0.5f);
   a.Kill();
   EXPECT_FLOAT_EQ(m_Value, 5.0f);
@@ -197,9 +207,9 @@ TEST_F(TweenTest, KillStopsWhereItIsUnlessAskedToComplete) {
   Frame(0.5f);
   EXPECT_FLOAT_EQ(m_Value, 5.0f) << "a killed tween never moves again";
 
-  Tween b = Linear(20.0f, 1.0f)
-                .OnComplete([&] { events.push_back("b complete"); })
-                .OnKill([&] { events.push_back("b kill"); });
+  Tween b = Linear(20.0f, 1.0f).OnComplete([&] { events.push_back("b complete"); }).OnKill([&] {
+    events.push_back("b kill");
+  });
   b.Kill(true);
   EXPECT_FLOAT_EQ(m_Value, 20.0f);
   EXPECT_THAT(events, ElementsAre("a kill", "b complete", "b kill"));
@@ -264,9 +274,7 @@ TEST_F(TweenTest, FromJumpsToTheEndAtOnceAndPlaysBack) {
   EXPECT_FLOAT_EQ(m_Value, 2.0f);
 
   std::vector<float> seen;
-  Tweens::Value(0.0f, 4.0f, 1.0f, [&](float v) { seen.push_back(v); })
-      .SetEase(Ease::LINEAR)
-      .From();
+  Tweens::Value(0.0f, 4.0f, 1.0f, [&](float v) { seen.push_back(v); }).SetEase(Ease::LINEAR).From();
   Frames(2, 0.5f);
   EXPECT_EQ(seen, (std::vector<float>{4.0f, 2.0f, 0.0f}));
 }
@@ -311,7 +319,8 @@ TEST_F(TweenTest, BadSettingsAreReportedAndMadeSafe) {
   EXPECT_FLOAT_EQ(tween.Duration(false), 0.0f);
   EXPECT_TRUE(std::isinf(tween.Duration())) << "below -1 loops forever";
 
-  const Tween none = Tweens::To(nullptr, [](float) {}, 1.0f, 1.0f);
+  const Tween none = Tweens::To(
+      nullptr, [](float) {}, 1.0f, 1.0f);
   EXPECT_FALSE(none.IsActive());
   EXPECT_TRUE(log.Contains(LogLevel::ERROR, "missing getter or setter"));
 }

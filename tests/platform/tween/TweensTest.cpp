@@ -1,4 +1,4 @@
-/// @file Tween factories: vector and colour values, plain values, and target shortcuts by duck type.
+/// @file Tween factories: vector and colour values, plain values, shortcuts by duck type.
 #include "platform/tween/Tweens.h"
 
 #include "SceneTweenFixture.h"
@@ -84,9 +84,7 @@ TEST_F(TweensTest, ATargetShortcutDiesSilentlyWithItsComponent) {
   SceneObject* object = CreateObject("Tinted");
   Tintable* target = object->AddComponent<Tintable>();
   int callbacks = 0;
-  Tweens::DOFade(*target, 0.0f, 1.0f).OnKill([&] { ++callbacks; }).OnComplete([&] {
-    ++callbacks;
-  });
+  Tweens::DOFade(*target, 0.0f, 1.0f).OnKill([&] { ++callbacks; }).OnComplete([&] { ++callbacks; });
   SceneFrame(0.25f);
   Destroy(*target);
   SceneFrames(4, 0.25f);

@@ -27,7 +27,7 @@ TEST(VibrationPathTest, PointCountIsVibratoTimesDurationWithAtLeastTwo) {
     int vibrato;
     std::size_t points;
   };
-  const Case cases[] = {{1.0f, 10, 10}, {0.5f, 10, 5}, {0.1f, 10, 2}, {1.0f, 0, 2},
+  const Case cases[] = {{1.0f, 10, 10}, {0.5f, 10, 5},          {0.1f, 10, 2},      {1.0f, 0, 2},
                         {1.0f, -3, 2},  {std::nanf(""), 10, 2}, {1.0e9f, 100, 4096}};
   for (const Case& c : cases) {
     EXPECT_EQ(VibrationPath::Punch({1, 0, 0}, c.duration, c.vibrato, 1.0f).Points().size(),
