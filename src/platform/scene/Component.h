@@ -5,30 +5,35 @@
 ///   // Spinner.h
 ///   class Spinner : public platform::Component {
 ///    public:
-///     void Update() override;                               // only hooks you override cost time
+///     void Update() override;  // only the frame hooks a type overrides cost time
 ///     void DescribeFields(platform::FieldList& fields) override;
 ///
-///     float m_Speed = 90.0f;                                // degrees per second
+///     float m_Speed = 90.0f;  // degrees per second
 ///     std::vector<glm::vec3> m_Stops;
-///     platform::Ref<platform::Transform> m_Pivot;          // remapped when the tree is cloned
+///     platform::Ref<platform::Transform> m_Pivot;  // remapped when the tree is cloned
+///
 ///    private:
-///     float m_Angle = 0.0f;                                 // runtime state: not described, not
-///     copied
+///     float m_Angle = 0.0f;  // runtime state: not described, so not copied or saved
 ///   };
 ///
 ///   // Spinner.cpp
 ///   #include "platform/scene/ComponentRegistry.h"
 ///   #include "platform/scene/FieldList.h"
-///   REGISTER_COMPONENT(Spinner);                            // template files create it by this
-///   name void Spinner::DescribeFields(platform::FieldList& fields) {
-///     fields.Add("m_Speed", m_Speed);                       // the one line per field: cloning,
-///     fields.Add("m_Stops", m_Stops);                       // JSON load/save and the debug
-///     fields.Add("m_Pivot", m_Pivot);                       // inspector all read this list
+///
+///   REGISTER_COMPONENT(Spinner);  // template files create it by this name
+///
+///   // One line per field: cloning, JSON load and save, and the inspector all read this list.
+///   void Spinner::DescribeFields(platform::FieldList& fields) {
+///     fields.Add("m_Speed", m_Speed);
+///     fields.Add("m_Stops", m_Stops);
+///     fields.Add("m_Pivot", m_Pivot);
 ///   }
 ///
+///   // Anywhere: Spinner* spinner = object->AddComponent<Spinner>();
+///
 /// A type registered only through REGISTER_COMPONENT in a static library is linked in only when
-/// something else in its source file is used; a type created only by name must be registered from
-/// code that runs (ComponentRegistry::Register<Spinner>("Spinner")).
+/// something else in its source file is used; a type created only by name must be registered
+/// from code that runs (ComponentRegistry::Register<Spinner>("Spinner")).
 #pragma once
 
 #include "platform/scene/Handle.h"

@@ -12,8 +12,9 @@ class SceneObject;
 
 /// One object tree as JSON:
 ///   { "name": "Ball", "id": 1, "active": true, "layer": 0, "tag": "Untagged",
-///     "transform": { "id": 2, "position": [0, 0, 0], "rotation": [0, 0, 0, 1], "scale": [1, 1, 1]
-///     }, "components": [ { "type": "Spinner", "id": 3, "enabled": true,
+///     "transform": { "id": 2, "position": [0, 0, 0], "rotation": [0, 0, 0, 1],
+///                    "scale": [1, 1, 1] },
+///     "components": [ { "type": "Spinner", "id": 3, "enabled": true,
 ///                       "fields": { "m_Speed": 90, "m_Pivot": 2 } } ],
 ///     "children": [ ... ] }
 /// Every key is optional. "id"s are local to the file and name objects, transforms and components
