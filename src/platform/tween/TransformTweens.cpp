@@ -201,8 +201,4 @@ Tween DOShakeRotation(Transform& target, float duration, glm::vec3 strength, int
                    duration, &ReadLocalRotation, &WriteLocalRotation, "Tweens::DOShakeRotation");
 }
 
-int Kill(const Component& target, bool complete) {
-  return TweenManager::Main().Kill(target.Id(), complete);
-}
-
 }  // namespace platform::Tweens

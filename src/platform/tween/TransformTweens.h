@@ -3,19 +3,19 @@
 
 #include "platform/tween/AnglePlugin.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 
 #include <glm/vec3.hpp>
 
 namespace platform {
 
-class Component;
 class Transform;
 
 namespace Tweens {
 
-// Every shortcut here is bound to its transform: tagged with the transform's Id() (see Kill
-// below) and stopped silently once the transform's object is destroyed. Start values are read
-// when the tween starts, after its delay.
+// Every shortcut here is bound to its transform: tagged with the transform's Id() (see
+// Tweens::Kill) and stopped silently once the transform's object is destroyed. Start values
+// are read when the tween starts, after its delay.
 
 /// World position.
 Tween DOMove(Transform& target, glm::vec3 end, float duration);
@@ -67,10 +67,6 @@ Tween DOShakeRotation(Transform& target, float duration, float strength = 90.0f,
                       float randomness = 90.0f, bool fadeOut = true);
 Tween DOShakeRotation(Transform& target, float duration, glm::vec3 strength, int vibrato = 10,
                       float randomness = 90.0f, bool fadeOut = true);
-
-/// Kills the tweens bound to `target` (its Id()); with `complete` they end first. Returns how
-/// many were killed.
-int Kill(const Component& target, bool complete = false);
 
 }  // namespace Tweens
 }  // namespace platform

@@ -3,11 +3,13 @@
 
 #include "platform/math/Color.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenPlugin.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -42,6 +44,16 @@ Tween DOTimeScale(float end, float duration);
 
 /// An empty sequence to fill with Append, Join, Insert...
 TweenSequence Sequence();
+
+/// Kills the top-level tweens tagged with `target`'s Id(), as every shortcut tags its target
+/// (a transform, a component, an object); with `complete` they end first. Returns how many.
+template <class Target>
+requires requires(const Target& target) {
+  { target.Id() } -> std::convertible_to<OwnerId>;
+}
+int Kill(const Target& target, bool complete = false) {
+  return TweenManager::Main().Kill(target.Id(), complete);
+}
 
 // For shortcut makers.
 
