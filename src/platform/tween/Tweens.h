@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenPlugin.h"
+#include "platform/tween/sequence/TweenSequence.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -15,10 +16,8 @@
 
 namespace platform {
 
-class TweenSequence;
-
-/// Factories for tweens. Target shortcuts (DOMove, DOFade, ...) live in TransformTweens.h and
-/// TargetTweens.h, in this same namespace.
+/// Factories for tweens. Target shortcuts (DOMove, DOFade, ...) live in shortcuts/, in this
+/// same namespace.
 namespace Tweens {
 
 /// Animates whatever `getter` reads and `setter` writes from its value at start to `end`.

@@ -1,10 +1,10 @@
 /// @file Transform shortcuts: moves, scales, rotations, punches, shakes, and their targets' death.
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/shortcuts/TransformTweens.h"
 
 #include "SceneTweenFixture.h"
 #include "platform/scene/Destroy.h"
-#include "platform/tween/TweenSequence.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/sequence/TweenSequence.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "TweenFixture.h"
 #include "platform/log/Log.h"
-#include "platform/tween/TweenSequence.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/sequence/TweenSequence.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

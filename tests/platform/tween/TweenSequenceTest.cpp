@@ -1,5 +1,5 @@
 /// @file Sequences: time-line layout, loops, nesting, controls, and what cannot be added.
-#include "platform/tween/TweenSequence.h"
+#include "platform/tween/sequence/TweenSequence.h"
 
 #include "TweenFixture.h"
 #include "platform/log/Log.h"

@@ -4,8 +4,8 @@
 #include "SceneTweenFixture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Destroy.h"
-#include "platform/tween/TargetTweens.h"
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/shortcuts/TargetTweens.h"
+#include "platform/tween/shortcuts/TransformTweens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 /// @file Punch and shake paths: swing pattern, point counts, rest at both ends, seeding.
-#include "platform/tween/VibrationPath.h"
+#include "platform/tween/shortcuts/VibrationPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 /// @file Transform shortcuts, each a generic tween bound to the transform's Ref.
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/shortcuts/TransformTweens.h"
 
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/ValuePlugin.h"
-#include "platform/tween/VibrationPlugin.h"
+#include "platform/tween/shortcuts/VibrationPlugin.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,5 +1,5 @@
 /// @file Punch and shake paths, with the shake's own random sequence.
-#include "platform/tween/VibrationPath.h"
+#include "platform/tween/shortcuts/VibrationPath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 /// @file Angle tweens: start read at start, end taken the short or the long way.
-#include "platform/tween/AnglePlugin.h"
+#include "platform/tween/shortcuts/AnglePlugin.h"
 
 #include <cmath>
 #include <utility>

@@ -1,11 +1,11 @@
 /// @file Building a sequence's time line.
-#include "platform/tween/TweenSequence.h"
+#include "platform/tween/sequence/TweenSequence.h"
 
 #include "platform/log/Log.h"
-#include "platform/tween/SequencePlugin.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenState.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/sequence/SequencePlugin.h"
 
 #include <cmath>
 #include <memory>

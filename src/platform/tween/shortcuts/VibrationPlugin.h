@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/tween/TweenPlugin.h"
-#include "platform/tween/VibrationPath.h"
+#include "platform/tween/shortcuts/VibrationPath.h"
 
 #include <functional>
 #include <utility>

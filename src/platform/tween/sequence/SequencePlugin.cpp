@@ -1,5 +1,5 @@
 /// @file Sequence time line: stepping nested tweens and firing callbacks in time order.
-#include "platform/tween/SequencePlugin.h"
+#include "platform/tween/sequence/SequencePlugin.h"
 
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenState.h"

@@ -1,9 +1,9 @@
 /// @file Shortcuts that tween a Transform: move, scale, rotate, punch, shake.
 #pragma once
 
-#include "platform/tween/AnglePlugin.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/shortcuts/AnglePlugin.h"
 
 #include <glm/vec3.hpp>
 
