@@ -293,6 +293,38 @@ TEST_F(SceneRuntimeTest, DelayedDestroyWaitsForGameTime) {
   EXPECT_EQ(SceneManager::LiveObjectCount(), 0u);
 }
 
+/// Counts its destructions, to see when memory is freed.
+class Tracked : public Component {
+ public:
+  ~Tracked() override { ++s_Freed; }
+  static inline int s_Freed = 0;
+};
+
+TEST_F(SceneRuntimeTest, DestroyedObjectsAreFreedAtTheEndOfTheFrame) {
+  Tracked::s_Freed = 0;
+  SceneObject* object = CreateObject("o");
+  object->AddComponent<Tracked>();
+  Tracked* loose = CreateObject("p")->AddComponent<Tracked>();
+  Destroy(*object);
+  Destroy(*loose);
+  Destroy(*object);  // twice: nothing more happens
+  EXPECT_EQ(Tracked::s_Freed, 0) << "memory outlives Destroy until the end of the frame";
+  SceneManager::FlushDestroyed();
+  EXPECT_EQ(Tracked::s_Freed, 2);
+  EXPECT_EQ(SceneManager::LiveObjectCount(), 1u) << "only the object whose component went";
+}
+
+TEST_F(SceneRuntimeTest, DestroyingATransformOrATemplateRootIsRefused) {
+  SceneObject* object = CreateObject("o");
+  std::shared_ptr<SceneObject> stencil = SceneObject::CreateTemplate("stencil");
+  LogCapture log;
+  Destroy(object->transform());
+  Destroy(*stencil);
+  EXPECT_FALSE(object->IsDestroyed());
+  EXPECT_FALSE(stencil->IsDestroyed());
+  EXPECT_EQ(log.Count(LogLevel::ERROR), 2);
+}
+
 class Thrower : public Component {
  public:
   void Update() override { throw std::runtime_error("broken gear"); }
