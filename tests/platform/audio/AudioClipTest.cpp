@@ -1,16 +1,9 @@
-/// @file Clips: measures, bad shapes, named storage and WAV output.
+/// @file Clips: measures and shapes that are not sounds.
 #include "platform/audio/AudioClip.h"
 
-#include "platform/audio/ClipLibrary.h"
-#include "platform/audio/WavFile.h"
 #include "platform/log/Log.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
-#include <memory>
 
 namespace platform {
 namespace {
@@ -30,37 +23,6 @@ TEST(AudioClipTest, ShapesThatAreNotSoundsAreReportedAndMadeEmpty) {
   EXPECT_TRUE(AudioClip("channels", 44100, 0, {0.1f}).empty());
   EXPECT_EQ(log.Count(LogLevel::ERROR), 3);
   EXPECT_TRUE(log.Contains(LogLevel::ERROR, "'odd'"));
-}
-
-TEST(ClipLibraryTest, MissingNamesAreReportedOnceAndReadAsNull) {
-  ClipLibrary library;
-  library.Add("pop", std::make_shared<const AudioClip>("pop", 44100, 1, std::vector<float>{0.0f}));
-  LogCapture log;
-  EXPECT_EQ(library.Find("poop"), nullptr);
-  EXPECT_EQ(library.Find("poop"), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::WARNING), 1) << "a missing name is reported once, not per play";
-  EXPECT_NE(library.Find("pop"), nullptr);
-}
-
-TEST(WavFileTest, WritesAPlayable16BitFile) {
-  testing::TempDir dir;
-  const std::string path = (dir.Path() / "tone.wav").string();
-  const AudioClip clip("tone", 22050, 1, {0.0f, 1.0f, -1.0f, 0.5f});
-  ASSERT_TRUE(WavFile::Write(clip, path));
-
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_EQ(bytes.size(), 44u + 8u) << "44-byte header and four 16-bit samples";
-  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-  EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-  EXPECT_EQ(bytes[24] | (bytes[25] << 8), 22050) << "sample rate";
-  EXPECT_EQ(bytes[46] | (bytes[47] << 8), 32767) << "full scale is 32767";
-}
-
-TEST(WavFileTest, AnUnwritablePathIsReported) {
-  LogCapture log;
-  EXPECT_FALSE(WavFile::Write(AudioClip("x", 44100, 1, {0.0f}), "no-such-folder/x/y.wav"));
-  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "cannot write"));
 }
 
 }  // namespace

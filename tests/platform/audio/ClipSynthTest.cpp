@@ -4,6 +4,8 @@
 #include "platform/audio/ClipBuilder.h"
 #include "platform/audio/ClipLibrary.h"
 
+#include "ClipEdges.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,18 +15,7 @@
 namespace platform {
 namespace {
 
-/// Largest absolute sample among the first (or last) `seconds` of a clip.
-float EdgePeak(const AudioClip& clip, float seconds, bool atEnd) {
-  const auto count =
-      std::min(clip.samples().size(),
-               static_cast<std::size_t>(seconds * static_cast<float>(clip.sampleRate())));
-  float peak = 0.0f;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t index = atEnd ? clip.samples().size() - 1 - i : i;
-    peak = std::max(peak, std::fabs(clip.samples()[index]));
-  }
-  return peak;
-}
+using platform::testing::EdgePeak;
 
 class ClipSynthTest : public ::testing::Test {
  protected:
@@ -65,34 +56,6 @@ TEST_F(ClipSynthTest, EffectsAreTheSameEveryRun) {
   const AudioClip again = ClipSynth::Break();
   EXPECT_EQ(again.samples(), m_Library.Find("break")->samples())
       << "noise comes from fixed seeds, so a made clip never changes";
-}
-
-TEST(ClipBuilderTest, FinishingPassSilencesTheEdgesOfAnyLayer) {
-  // A full-level tone with no envelope of its own would start and stop with a jump.
-  ToneLayer tone;
-  tone.length = 0.2f;
-  tone.startHz = tone.endHz = 1000.0f;
-  tone.envelope = {0.0f, 0.0f, 0.0f};
-  const AudioClip clip = ClipBuilder(0.2f).Add(tone).Build("tone", 0.5f);
-  EXPECT_NEAR(clip.Peak(), 0.5f, 1e-4f);
-  EXPECT_LT(EdgePeak(clip, 0.0002f, false), 0.1f);
-  EXPECT_LT(EdgePeak(clip, 0.0002f, true), 0.1f);
-}
-
-TEST(ClipBuilderTest, EnvelopeRisesFallsAndTapersToZero) {
-  const Envelope envelope{0.01f, 0.1f, 0.02f};
-  EXPECT_EQ(ClipBuilder::EnvelopeAt(envelope, 0.0f, 1.0f), 0.0f);
-  EXPECT_NEAR(ClipBuilder::EnvelopeAt(envelope, 0.01f, 1.0f), 1.0f, 1e-5f) << "full after attack";
-  EXPECT_NEAR(ClipBuilder::EnvelopeAt(envelope, 0.11f, 1.0f), std::exp(-1.0f), 1e-4f)
-      << "one time constant after the attack";
-  EXPECT_NEAR(ClipBuilder::EnvelopeAt(envelope, 1.0f, 1.0f), 0.0f, 1e-7f) << "zero at the end";
-  EXPECT_EQ(ClipBuilder::EnvelopeAt(envelope, 1.5f, 1.0f), 0.0f) << "nothing past the layer";
-}
-
-TEST(ClipBuilderTest, AnEmptyBuildIsSilentNotBroken) {
-  const AudioClip clip = ClipBuilder(0.05f).Build("nothing");
-  EXPECT_EQ(clip.Peak(), 0.0f);
-  EXPECT_EQ(clip.frameCount(), static_cast<std::size_t>(0.05f * ClipBuilder::c_SampleRate));
 }
 
 }  // namespace
