@@ -1,11 +1,15 @@
 /// @file SDL polling and lifecycle signals.
 #include "platform/input/InputStage.h"
 
+#include "platform/input/SdlInputTranslator.h"
+
 #include <SDL2/SDL.h>
 
 namespace platform {
 
-InputStage::InputStage(InputSystem& input) : m_Input(input) {}
+InputStage::InputStage(InputSystem& input) : m_Input(input) {
+  ConfigureSdlPointerHints();
+}
 
 void InputStage::PlatformEvents() {
   RefreshScreenMetrics();
@@ -15,6 +19,7 @@ void InputStage::PlatformEvents() {
 }
 
 void InputStage::Dispatch(const SDL_Event& event) {
+  onSdlEvent.Invoke(event);
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

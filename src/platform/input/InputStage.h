@@ -13,6 +13,7 @@ namespace platform {
 
 /// First stage of each frame: polls SDL, feeds input events to the InputSystem, raises the
 /// lifecycle signals, then starts the input frame. Tests skip the polling and call Dispatch.
+/// Constructing it asks SDL not to make synthetic mouse/touch duplicates.
 class InputStage : public FrameStage {
  public:
   explicit InputStage(InputSystem& input);
@@ -25,6 +26,9 @@ class InputStage : public FrameStage {
   /// Routes one event: lifecycle signals first, then the input queue.
   void Dispatch(const SDL_Event& event);
 
+  /// Every polled event, before anything else sees it: the debug overlay feeds its UI from
+  /// here, the window follows resizes.
+  Signal<const SDL_Event&> onSdlEvent;
   /// The player closed the window or the system is ending the app; raised once.
   Signal<> onQuit;
   /// The app is about to go to the background: save preferences now, the process may be

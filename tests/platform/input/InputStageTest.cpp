@@ -3,7 +3,11 @@
 
 #include "SdlEvents.h"
 
+#include <SDL2/SDL.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace platform {
 namespace {
@@ -57,11 +61,35 @@ TEST_F(InputStageTest, GoingToTheBackgroundCancelsHeldPointers) {
   EXPECT_EQ(m_Input.GetTouch(0).phase, TouchPhase::CANCELED);
 }
 
+TEST_F(InputStageTest, EveryEventIsOfferedRawFirst) {
+  std::vector<Uint32> seen;
+  SignalToken token =
+      m_Stage.onSdlEvent.Subscribe([&](const SDL_Event& e) { seen.push_back(e.type); });
+  m_Stage.Dispatch(OfType(SDL_QUIT));
+  m_Stage.Dispatch(Key(true, SDLK_F1));
+  EXPECT_EQ(seen, (std::vector<Uint32>{SDL_QUIT, SDL_KEYDOWN}));
+}
+
 TEST_F(InputStageTest, InputEventsReachTheInputSystem) {
   m_Stage.Dispatch(MouseButton(true, 3, 4));
   m_Input.BeginFrame();
   EXPECT_TRUE(m_Input.GetMouseButtonDown(0));
   EXPECT_EQ(m_Quits + m_Pauses + m_Resumes, 0) << "input raises no lifecycle signal";
+}
+
+TEST_F(InputStageTest, PlatformEventsPollsSdlThenBeginsTheFrame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_Event press = MouseButton(true, 8, 9);
+  SDL_Event quit = OfType(SDL_QUIT);
+  SDL_PushEvent(&press);
+  SDL_PushEvent(&quit);
+  m_Stage.PlatformEvents();
+  EXPECT_TRUE(m_Input.GetMouseButtonDown(0)) << "a polled press shows in the same frame";
+  EXPECT_EQ(m_Quits, 1);
+  m_Stage.PlatformEvents();
+  EXPECT_FALSE(m_Input.GetMouseButtonDown(0));
+  EXPECT_TRUE(m_Input.GetMouseButton(0));
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
