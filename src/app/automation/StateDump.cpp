@@ -1,0 +1,55 @@
+#include "automation/StateDump.h"
+
+#include "platform/log/Log.h"
+
+#include <map>
+
+namespace app {
+namespace {
+
+std::map<std::string, StateDump::Provider>& Providers() {
+  static std::map<std::string, StateDump::Provider> providers;
+  return providers;
+}
+
+}  // namespace
+
+const std::vector<std::string>& StateDump::DocumentedKeys() {
+  static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "level_index",
+                                                "nodes", "node_supply", "max_height_m", "coins", "fps"};
+  return keys;
+}
+
+void StateDump::Provide(const std::string& key, Provider provider) { Providers()[key] = std::move(provider); }
+
+void StateDump::Reset() { Providers().clear(); }
+
+nlohmann::json StateDump::Collect() {
+  nlohmann::json state = nlohmann::json::object();
+  for (const std::string& key : DocumentedKeys()) state[key] = nullptr;
+  for (const auto& [key, provider] : Providers()) {
+    try {
+      state[key] = provider();
+    } catch (const std::exception& error) {
+      platform::Log::Error("State key '{}' could not be read: {}", key, error.what());
+      state[key] = nullptr;
+    }
+  }
+  return state;
+}
+
+nlohmann::json StateDump::Lookup(const nlohmann::json& state, const std::string& path) {
+  const nlohmann::json* node = &state;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t dot = path.find('.', start);
+    const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (!node->is_object() || !node->contains(part)) return nullptr;
+    node = &(*node)[part];
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return *node;
+}
+
+}  // namespace app
