@@ -110,7 +110,10 @@ class RecordingHost : public AutomationHost {
     m_Log.push_back(std::string(action == ScriptPointer::DOWN ? "down" : action == ScriptPointer::MOVE ? "move" : "up") +
                     " " + std::to_string(p.x).substr(0, 4));
   }
-  void WorldPointer(ScriptPointer, glm::vec2) override { m_Log.push_back("world"); }
+  bool WorldPointer(ScriptPointer, glm::vec2) override {
+    m_Log.push_back("world");
+    return true;
+  }
   bool PressButton(const std::string& name) override { return name == "Play"; }
   bool Screenshot(const std::string&) override { return false; }
   nlohmann::json State() override { return {{"frame", m_Frames}, {"phase", "GAME"}}; }

@@ -21,8 +21,8 @@ class AutomationHost {
   virtual float FrameDelta() const = 0;
   /// A pointer at a screen position given as fractions of width and height (0..1, y down).
   virtual void ScreenPointer(ScriptPointer action, glm::vec2 fraction) = 0;
-  /// A pointer at a world position (units).
-  virtual void WorldPointer(ScriptPointer action, glm::vec2 world) = 0;
+  /// A pointer at a world position (units); false when no camera can place it on screen.
+  virtual bool WorldPointer(ScriptPointer action, glm::vec2 world) = 0;
   /// Clicks the UI button on the object named `name`; false if there is none to click.
   virtual bool PressButton(const std::string& name) = 0;
   /// Saves what the player sees as a PNG; false (with the reason logged) when it cannot.

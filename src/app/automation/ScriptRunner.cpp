@@ -44,9 +44,16 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& failure) {
     case ScriptVerb::DOWN: m_Host.ScreenPointer(ScriptPointer::DOWN, point(0)); return true;
     case ScriptVerb::MOVE: m_Host.ScreenPointer(ScriptPointer::MOVE, point(0)); return true;
     case ScriptVerb::UP: m_Host.ScreenPointer(ScriptPointer::UP, point(0)); return true;
-    case ScriptVerb::WORLD_DOWN: m_Host.WorldPointer(ScriptPointer::DOWN, point(0)); return true;
-    case ScriptVerb::WORLD_MOVE: m_Host.WorldPointer(ScriptPointer::MOVE, point(0)); return true;
-    case ScriptVerb::WORLD_UP: m_Host.WorldPointer(ScriptPointer::UP, point(0)); return true;
+    case ScriptVerb::WORLD_DOWN:
+    case ScriptVerb::WORLD_MOVE:
+    case ScriptVerb::WORLD_UP: {
+      const ScriptPointer action = command.verb == ScriptVerb::WORLD_DOWN   ? ScriptPointer::DOWN
+                                   : command.verb == ScriptVerb::WORLD_MOVE ? ScriptPointer::MOVE
+                                                                            : ScriptPointer::UP;
+      if (m_Host.WorldPointer(action, point(0))) return true;
+      failure = "no camera to place a world position on screen";
+      return false;
+    }
     case ScriptVerb::DRAG:
       Drag(point(0), point(2), command.numbers[4]);
       return true;

@@ -1,0 +1,30 @@
+/// @file The executable's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What the player or a tool asked for on the command line.
+struct AppOptions {
+  bool headless = false;
+  int frames = 0;  // 0: run until quit (or until the script ends)
+  float fixedDt = 1.0f / 60.0f;
+  std::string dataDir;
+  std::string script;
+  std::string dumpState;
+  std::string screenshot;
+  std::optional<int> level;
+  bool demo = false;
+};
+
+/// Parses argv. Answers the options, or an exit code when parsing ended the run (--help, or an
+/// error already printed).
+struct ParsedOptions {
+  AppOptions options;
+  std::optional<int> exitCode;
+};
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+/// @file The running game: wires the engine's stages and backends, runs frames, answers scripts.
+#pragma once
+
+#include "AppOptions.h"
+#include "automation/AutomationHost.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputStage.h"
+#include "platform/scene/Signal.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace app {
+
+/// Owns the engine and every stage for one run of the executable.
+class GameApp final : public AutomationHost {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp() override;
+
+  /// Runs to the end (frame count, script end, or quit); answers the process exit status.
+  int Run();
+
+  // AutomationHost
+  void RunFrame() override;
+  float FrameDelta() const override { return m_Options.fixedDt; }
+  void ScreenPointer(ScriptPointer action, glm::vec2 fraction) override;
+  bool WorldPointer(ScriptPointer action, glm::vec2 world) override;
+  bool PressButton(const std::string& name) override;
+  bool Screenshot(const std::string& file) override;
+  nlohmann::json State() override;
+
+ private:
+  void WireServices();
+  void ProvideState();
+  int RunScript();
+  void RunUntilDone();
+  bool Finish();
+
+  AppOptions m_Options;
+  platform::Engine m_Engine;
+  std::unique_ptr<platform::InputStage> m_InputStage;
+  std::vector<platform::SignalToken> m_Subscriptions;
+  float m_LastDelta = 0.0f;
+  std::chrono::steady_clock::time_point m_LastFrameAt{};
+};
+
+}  // namespace app
