@@ -22,7 +22,7 @@ struct HeadlessGL {
     settings.headless = true;
     settings.size = size;
     gl.window = Window::Create(settings);
-    if (gl.window) gl.device = GLDevice::Create(gl.window->GL(), gl.window->Dialect());
+    if (gl.window) gl.device = GLDevice::Create(gl.window->GL(), gl.window->Dialect(), gl.window->Headless());
     if (gl.device) gl.device->SetScreenSize(gl.window->DrawableSize());
     return gl;
   }

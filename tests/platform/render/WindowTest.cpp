@@ -32,6 +32,31 @@ TEST(WindowTest, HeadlessWindowHasTheAskedSize) {
   EXPECT_EQ(window->Dialect(), ShaderDialect::GL_330_CORE);
 }
 
+// Screenshots at another size: the headless framebuffer must follow the window.
+TEST(WindowTest, HeadlessResizeChangesTheFramebuffer) {
+  WindowSettings settings;
+  settings.headless = true;
+  settings.size = {64, 64};
+  const std::unique_ptr<Window> window = Window::Create(settings);
+  if (!window) GTEST_SKIP() << "no headless GL context here";
+  const std::unique_ptr<GLDevice> device = GLDevice::Create(window->GL(), window->Dialect(), window->Headless());
+  ASSERT_NE(device, nullptr);
+  device->SetScreenSize(window->DrawableSize());
+  window->SetSize({40, 100});
+  EXPECT_EQ(window->DrawableSize(), glm::ivec2(40, 100));
+  device->SetScreenSize(window->DrawableSize());
+  SpriteBatch batch;
+  batch.AddRect({}, {}, {-1, -1}, {1, 1}, 0, {0, 0}, {1, 1}, PackPremultiplied({1, 1, 1, 1}));
+  DrawList list;
+  batch.Build(list);
+  device->BeginPass({{}, {}, glm::vec4(0, 0, 0, 1)});
+  device->Draw(list);
+  const Image image = device->ReadPixels({});
+  ASSERT_EQ(image.Height(), 100);
+  EXPECT_EQ(image.At(2, 2), (Rgba8{255, 255, 255, 255})) << "top-left of the resized framebuffer is drawn";
+  EXPECT_EQ(image.At(37, 97), (Rgba8{255, 255, 255, 255})) << "bottom-right of the resized framebuffer is drawn";
+}
+
 // The phone path: the same device and sprite shader on a GLES 3.0 context.
 TEST(WindowTest, GlesContextDrawsWithTheEsHeader) {
   WindowSettings settings;

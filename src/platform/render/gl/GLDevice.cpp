@@ -32,17 +32,18 @@ const char* ErrorName(GLenum error) {
 
 }  // namespace
 
-std::unique_ptr<GLDevice> GLDevice::Create(const GLFunctions& gl, ShaderDialect dialect) {
+std::unique_ptr<GLDevice> GLDevice::Create(const GLFunctions& gl, ShaderDialect dialect, bool offscreenScreen) {
   if (!gl.Complete()) {
     Log::Error("GLDevice: the GL function table is incomplete; no renderer");
     return nullptr;
   }
-  std::unique_ptr<GLDevice> device(new GLDevice(gl, dialect));
+  std::unique_ptr<GLDevice> device(new GLDevice(gl, dialect, offscreenScreen));
   if (!device->Init()) return nullptr;
   return device;
 }
 
-GLDevice::GLDevice(const GLFunctions& gl, ShaderDialect dialect) : m_Gl(gl), m_Dialect(dialect) {}
+GLDevice::GLDevice(const GLFunctions& gl, ShaderDialect dialect, bool offscreenScreen)
+    : m_Gl(gl), m_Dialect(dialect), m_OffscreenScreen(offscreenScreen) {}
 
 bool GLDevice::Init() {
   m_SpriteProgram = GLProgram::Build(m_Gl, m_Dialect, SpriteShaderSource());
@@ -67,6 +68,7 @@ bool GLDevice::Init() {
 
   m_Gl.GenTextures(1, &m_White.id);
   Upload(m_White, Image(1, 1, {255, 255, 255, 255}));
+  ResizeOffscreenScreen();
   return CheckErrors("device set-up") == 0;
 }
 
@@ -217,7 +219,33 @@ GLProgram& GLDevice::Program(ShaderHandle handle) {
   return it == m_Programs.end() ? *m_SpriteProgram : *it->second;
 }
 
-void GLDevice::SetScreenSize(glm::ivec2 size) { m_ScreenSize = glm::max(size, glm::ivec2(1)); }
+void GLDevice::SetScreenSize(glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  if (size == m_ScreenSize && (m_ScreenTarget || !m_OffscreenScreen)) return;
+  m_ScreenSize = size;
+  ResizeOffscreenScreen();
+}
+
+void GLDevice::ResizeOffscreenScreen() {
+  if (!m_OffscreenScreen) return;
+  const bool bound = !m_CurrentTarget;
+  if (m_ScreenTarget) {
+    RenderTargetHandle old = m_ScreenTarget;
+    m_ScreenTarget = {};
+    DestroyRenderTarget(old);
+  }
+  m_ScreenTarget = CreateRenderTarget(m_ScreenSize, {});
+  if (!m_ScreenTarget) {
+    Log::Error("GLDevice: no {}x{} offscreen screen; drawing goes to the window surface", m_ScreenSize.x,
+               m_ScreenSize.y);
+  }
+  if (bound) BindTarget({});
+}
+
+GLuint GLDevice::ScreenFramebuffer() const {
+  auto it = m_Targets.find(m_ScreenTarget.id);
+  return it == m_Targets.end() ? 0 : it->second.framebuffer;
+}
 
 glm::ivec2 GLDevice::TargetSize(RenderTargetHandle handle) const {
   if (!handle) return m_ScreenSize;
@@ -226,8 +254,8 @@ glm::ivec2 GLDevice::TargetSize(RenderTargetHandle handle) const {
 
 void GLDevice::BindTarget(RenderTargetHandle handle) {
   auto it = m_Targets.find(handle.id);
-  m_CurrentTarget = it == m_Targets.end() ? RenderTargetHandle{} : handle;
-  m_Gl.BindFramebuffer(GL_FRAMEBUFFER, it == m_Targets.end() ? 0 : it->second.framebuffer);
+  m_CurrentTarget = it == m_Targets.end() || handle == m_ScreenTarget ? RenderTargetHandle{} : handle;
+  m_Gl.BindFramebuffer(GL_FRAMEBUFFER, m_CurrentTarget ? it->second.framebuffer : ScreenFramebuffer());
 }
 
 IntRect GLDevice::ToGl(const IntRect& rect) const {

@@ -16,7 +16,9 @@ namespace platform {
 class GLDevice final : public RenderDevice {
  public:
   /// Answers null (logged) when the table is incomplete or the sprite shader cannot be built.
-  static std::unique_ptr<GLDevice> Create(const GLFunctions& gl, ShaderDialect dialect);
+  /// With `offscreenScreen` the window's framebuffer is replaced by a framebuffer object of the
+  /// screen size: headless surfaces keep their first size, this one follows SetScreenSize.
+  static std::unique_ptr<GLDevice> Create(const GLFunctions& gl, ShaderDialect dialect, bool offscreenScreen = false);
   ~GLDevice() override;
   GLDevice(const GLDevice&) = delete;
   GLDevice& operator=(const GLDevice&) = delete;
@@ -41,6 +43,9 @@ class GLDevice final : public RenderDevice {
   Image ReadPixels(RenderTargetHandle target) override;
 
   ShaderDialect Dialect() const { return m_Dialect; }
+  /// The GL framebuffer that stands for the screen (0 unless offscreen), for libraries that draw
+  /// with GL directly.
+  GLuint ScreenFramebuffer() const;
   /// Logs and clears pending GL errors; answers how many there were.
   int CheckErrors(const char* where);
 
@@ -55,8 +60,9 @@ class GLDevice final : public RenderDevice {
     TextureHandle texture;
   };
 
-  GLDevice(const GLFunctions& gl, ShaderDialect dialect);
+  GLDevice(const GLFunctions& gl, ShaderDialect dialect, bool offscreenScreen);
   bool Init();
+  void ResizeOffscreenScreen();
   void Upload(Texture& texture, const Image& image);
   GLuint TextureId(TextureHandle texture) const;
   GLProgram& Program(ShaderHandle shader);
@@ -78,6 +84,8 @@ class GLDevice final : public RenderDevice {
   std::map<uint32_t, Target> m_Targets;
   std::map<uint32_t, std::unique_ptr<GLProgram>> m_Programs;
   glm::ivec2 m_ScreenSize{540, 960};
+  bool m_OffscreenScreen = false;
+  RenderTargetHandle m_ScreenTarget;
   RenderTargetHandle m_CurrentTarget;
 };
 
