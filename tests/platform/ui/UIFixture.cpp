@@ -2,6 +2,7 @@
 #include "UIFixture.h"
 
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/events/EventSystem.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@ void UIFixture::ResetAll() {
   Time::Reset();
   UIScreen::Reset();
   UIResources::Reset();
+  EventSystem::Main().Reset();
 }
 
 Canvas* UIFixture::MakeCanvas(const std::string& name, int sortOrder, glm::vec2 reference, float match) {

@@ -40,6 +40,8 @@ class Graphic : public platform::Component {
 
   /// Adds this frame's triangles (canvas units) to `mesh`.
   virtual void Populate(UIMesh& mesh, const UIDrawContext& context) = 0;
+  /// Whether it catches touches at all (m_RaycastTarget unless a subclass knows better).
+  virtual bool IsRaycastTarget() const { return m_RaycastTarget; }
   /// Whether a point in canvas units (inside the element's own map) hits it: its rectangle.
   virtual bool Raycast(glm::vec2 canvasPoint) const;
 
