@@ -19,7 +19,9 @@ struct ConversionCase {
   glm::vec3 screen;
 };
 
-CameraView Portrait() { return CameraView{}; }  // 540x960, size 5, at z = -10
+CameraView Portrait() {
+  return CameraView{};
+}  // 540x960, size 5, at z = -10
 
 CameraView Moved() {
   CameraView camera;
@@ -124,13 +126,15 @@ TEST(CameraViewTest, DepthAndPixelSize) {
   EXPECT_FLOAT_EQ(ortho.Depth({3, 4, 2}), 12.0f) << "depth is measured along the view axis only";
   EXPECT_FLOAT_EQ(ortho.WorldUnitsPerPixel(10.0f), 10.0f / 960.0f);
   const CameraView perspective = Perspective();
-  EXPECT_FLOAT_EQ(perspective.WorldUnitsPerPixel(20.0f), 40.0f / 960.0f) << "perspective pixels grow with distance";
+  EXPECT_FLOAT_EQ(perspective.WorldUnitsPerPixel(20.0f), 40.0f / 960.0f)
+      << "perspective pixels grow with distance";
 }
 
 TEST(CameraViewTest, DegenerateRectangleStaysFinite) {
   CameraView camera;
   camera.viewportRect = {0.0f, 0.0f, 0.0f, 0.0f};
-  EXPECT_FLOAT_EQ(camera.Aspect(), 1.0f) << "an empty camera rectangle falls back to a square aspect";
+  EXPECT_FLOAT_EQ(camera.Aspect(), 1.0f)
+      << "an empty camera rectangle falls back to a square aspect";
   const glm::vec3 viewport = camera.ScreenToViewport({10, 10, 5});
   EXPECT_TRUE(std::isfinite(viewport.x) && std::isfinite(viewport.y));
 }

@@ -28,7 +28,8 @@ class FontTest : public testing::Test {
   static std::vector<std::u32string> Lines(const TextLayout& layout, float lineHeight) {
     std::map<int, std::u32string> byLine;
     for (const GlyphQuad& quad : layout.quads) {
-      byLine[static_cast<int>((quad.position.y + quad.size.y * 0.5f) / lineHeight)] += quad.codepoint;
+      byLine[static_cast<int>((quad.position.y + quad.size.y * 0.5f) / lineHeight)] +=
+          quad.codepoint;
     }
     std::vector<std::u32string> lines;
     for (const auto& [line, text] : byLine) lines.push_back(text);
@@ -139,7 +140,8 @@ TEST(FontFileTest, MissingFileIsLoggedAndAnswersNull) {
 }
 
 TEST(FontLibraryTest, CachesFontsAndReuploadsTheAtlasOnlyWhenItChanged) {
-  if (FindFontFile(FontStyle::BOLD).empty()) GTEST_SKIP() << "DejaVu Sans Bold is not installed here";
+  if (FindFontFile(FontStyle::BOLD).empty())
+    GTEST_SKIP() << "DejaVu Sans Bold is not installed here";
   NullDevice device;
   FontLibrary fonts(device);
   Font* bold = fonts.Get(FontStyle::BOLD, 24);

@@ -22,7 +22,8 @@ struct HeadlessGL {
     settings.headless = true;
     settings.size = size;
     gl.window = Window::Create(settings);
-    if (gl.window) gl.device = GLDevice::Create(gl.window->GL(), gl.window->Dialect(), gl.window->Headless());
+    if (gl.window)
+      gl.device = GLDevice::Create(gl.window->GL(), gl.window->Dialect(), gl.window->Headless());
     if (gl.device) gl.device->SetScreenSize(gl.window->DrawableSize());
     return gl;
   }
@@ -37,7 +38,8 @@ struct HeadlessGL {
 
 /// One world unit per pixel, origin at the bottom-left of a target of `size` pixels.
 inline glm::mat4 PixelProjection(glm::ivec2 size) {
-  return glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+  return glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f,
+                    1.0f);
 }
 
 }  // namespace platform

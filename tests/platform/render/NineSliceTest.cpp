@@ -36,8 +36,9 @@ TEST(NineSliceTest, CornersKeepTheirSizeWhileTheMiddleStretches) {
   const DrawList list = Build(Box({200, 100}));
   EXPECT_EQ(Xs(list), (std::set<float>{0, 16, 184, 200}));
   EXPECT_EQ(list.indices.size(), 54u) << "nine quads";
-  const auto inner = std::find_if(list.vertices.begin(), list.vertices.end(),
-                                  [](const Vertex& v) { return v.position.x == 16 && v.position.y == 16; });
+  const auto inner = std::find_if(list.vertices.begin(), list.vertices.end(), [](const Vertex& v) {
+    return v.position.x == 16 && v.position.y == 16;
+  });
   ASSERT_NE(inner, list.vertices.end());
   EXPECT_FLOAT_EQ(inner->uv.x, 0.25f) << "the inset's texture coordinate is border / size";
   EXPECT_FLOAT_EQ(inner->uv.y, 0.25f);

@@ -28,9 +28,11 @@ TEST(ShaderHeaderTest, HeaderPerDialectAndStage) {
     const std::string header = ShaderHeader(c.dialect, c.stage);
     EXPECT_EQ(header.substr(0, header.find('\n')), c.firstLine);
     EXPECT_EQ(header.find("precision highp float;") != std::string::npos, c.floatPrecision)
-        << c.firstLine << ": GLES fragment shaders need a default float precision, desktop ones do not";
+        << c.firstLine
+        << ": GLES fragment shaders need a default float precision, desktop ones do not";
     if (c.dialect == ShaderDialect::GL_330_CORE) {
-      EXPECT_EQ(header.find("precision"), std::string::npos) << "desktop GL gets no precision lines";
+      EXPECT_EQ(header.find("precision"), std::string::npos)
+          << "desktop GL gets no precision lines";
     }
   }
 }
@@ -44,12 +46,14 @@ TEST(ShaderHeaderTest, DialectFromTheVersionString) {
 TEST(ShaderHeaderTest, BodysOwnVersionLineIsReplacedAndLinesKept) {
   LogCapture log;
   const std::string body = "  #version 450\nvoid main() {}\n";
-  const std::string text = PrepareShader(ShaderDialect::GLES_300, ShaderStage::VERTEX, body, "water");
+  const std::string text =
+      PrepareShader(ShaderDialect::GLES_300, ShaderStage::VERTEX, body, "water");
   EXPECT_EQ(text.find("#version 450"), std::string::npos);
   EXPECT_EQ(text.rfind("#version"), 0u) << "exactly one version line, first";
   EXPECT_TRUE(log.Contains(LogLevel::WARNING, "Shader 'water'"));
   const std::string header = ShaderHeader(ShaderDialect::GLES_300, ShaderStage::VERTEX);
-  EXPECT_EQ(text, header + "\nvoid main() {}\n") << "the dropped line stays as a blank line for error line numbers";
+  EXPECT_EQ(text, header + "\nvoid main() {}\n")
+      << "the dropped line stays as a blank line for error line numbers";
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::vector<int> PaintedOrder(const std::vector<Submitted>& items, DrawList* out
   DrawList list;
   batch.Build(list);
   std::vector<int> order;
-  for (size_t v = 0; v < list.vertices.size(); v += 4) order.push_back(static_cast<int>(list.vertices[v].color & 0xFFu));
+  for (size_t v = 0; v < list.vertices.size(); v += 4)
+    order.push_back(static_cast<int>(list.vertices[v].color & 0xFFu));
   if (out) *out = list;
   return order;
 }
@@ -48,7 +49,9 @@ TEST(SpriteBatchTest, PaintsInSortKeyOrder) {
       {"order beats depth", {{0, 1, 100}, {0, 0, 1}}, {1, 0}},
       {"farther first at equal order", {{0, 0, 1}, {0, 0, 9}, {0, 0, 5}}, {1, 2, 0}},
       {"negative depth (behind the plane) after positive", {{0, 0, -2}, {0, 0, 3}}, {1, 0}},
-      {"equal keys keep submission order", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, {0, 1, 2, 3}},
+      {"equal keys keep submission order",
+       {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}},
+       {0, 1, 2, 3}},
       {"mixed", {{1, 0, 0}, {0, 1, 2}, {0, 1, 7}, {0, 0, 0}, {1, 0, 0}}, {3, 2, 1, 0, 4}},
   };
   for (const OrderCase& c : cases) {
@@ -60,7 +63,8 @@ TEST(SpriteBatchTest, PaintsInSortKeyOrder) {
 
 TEST(SpriteBatchTest, NanDepthSortsAsZeroInsteadOfBreakingTheSort) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(PaintedOrder({{{0, 0, nan}, {}}, {{0, 0, 1}, {}}, {{0, 0, -1}, {}}}), (std::vector<int>{1, 0, 2}));
+  EXPECT_EQ(PaintedOrder({{{0, 0, nan}, {}}, {{0, 0, 1}, {}}, {{0, 0, -1}, {}}}),
+            (std::vector<int>{1, 0, 2}));
 }
 
 TEST(SpriteBatchTest, NeighboursWithEqualStateShareOneCall) {
@@ -79,9 +83,15 @@ TEST(SpriteBatchTest, NeighboursWithEqualStateShareOneCall) {
   const std::vector<GroupCase> cases = {
       {"same texture merges", {{{0, 0, 0}, a}, {{0, 1, 0}, a}, {{1, 0, 0}, a}}, 1},
       {"texture change splits", {{{0, 0, 0}, a}, {{0, 1, 0}, b}, {{0, 2, 0}, a}}, 3},
-      {"sorting brings equal state together", {{{0, 0, 0}, a}, {{0, 2, 0}, a}, {{0, 1, 0}, a}, {{0, 3, 0}, b}}, 2},
-      {"grouping never jumps over a different texture in between", {{{0, 0, 0}, a}, {{0, 1, 0}, b}, {{0, 2, 0}, a}}, 3},
-      {"scissor is part of the state", {{{0, 0, 0}, a}, {{0, 1, 0}, scissored}, {{0, 2, 0}, scissored}}, 2},
+      {"sorting brings equal state together",
+       {{{0, 0, 0}, a}, {{0, 2, 0}, a}, {{0, 1, 0}, a}, {{0, 3, 0}, b}},
+       2},
+      {"grouping never jumps over a different texture in between",
+       {{{0, 0, 0}, a}, {{0, 1, 0}, b}, {{0, 2, 0}, a}},
+       3},
+      {"scissor is part of the state",
+       {{{0, 0, 0}, a}, {{0, 1, 0}, scissored}, {{0, 2, 0}, scissored}},
+       2},
   };
   for (const GroupCase& c : cases) {
     DrawList list;
@@ -98,7 +108,8 @@ TEST(SpriteBatchTest, NeighboursWithEqualStateShareOneCall) {
 
 TEST(SpriteBatchTest, IndicesAreRebasedOntoTheSortedVertices) {
   SpriteBatch batch;
-  const Vertex triangle[3] = {{{0, 0, 0}, {0, 0}, 1}, {{1, 0, 0}, {0, 0}, 2}, {{0, 1, 0}, {0, 0}, 3}};
+  const Vertex triangle[3] = {
+      {{0, 0, 0}, {0, 0}, 1}, {{1, 0, 0}, {0, 0}, 2}, {{0, 1, 0}, {0, 0}, 3}};
   const uint32_t indices[3] = {2, 1, 0};
   batch.AddRect({0, 5, 0}, {}, {0, 0}, {1, 1}, 0, {0, 0}, {1, 1}, 9);
   batch.AddTriangles({0, 0, 0}, {}, triangle, indices);
@@ -106,8 +117,10 @@ TEST(SpriteBatchTest, IndicesAreRebasedOntoTheSortedVertices) {
   batch.Build(list);
   ASSERT_EQ(list.vertices.size(), 7u);
   ASSERT_EQ(list.indices.size(), 9u);
-  EXPECT_EQ(list.vertices[list.indices[0]].color, 3u) << "the triangle (order 0) paints first with its own indices";
-  EXPECT_EQ(list.vertices[list.indices[3]].color, 9u) << "the rectangle's indices point past the triangle's vertices";
+  EXPECT_EQ(list.vertices[list.indices[0]].color, 3u)
+      << "the triangle (order 0) paints first with its own indices";
+  EXPECT_EQ(list.vertices[list.indices[3]].color, 9u)
+      << "the rectangle's indices point past the triangle's vertices";
   EXPECT_EQ(list.indices[3], 3u);
 }
 

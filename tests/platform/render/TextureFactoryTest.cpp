@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-int Alpha(const Image& image, int x, int y) { return image.At(x, y)[3]; }
+int Alpha(const Image& image, int x, int y) {
+  return image.At(x, y)[3];
+}
 
 /// Brightness of a pixel's straight colour (0..3).
 float Brightness(const Image& image, int x, int y) {
@@ -22,7 +24,8 @@ float Brightness(const Image& image, int x, int y) {
 int PartialPixels(const Image& image) {
   int count = 0;
   for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < image.Width(); ++x) count += Alpha(image, x, y) > 0 && Alpha(image, x, y) < 255;
+    for (int x = 0; x < image.Width(); ++x)
+      count += Alpha(image, x, y) > 0 && Alpha(image, x, y) < 255;
   }
   return count;
 }
@@ -62,12 +65,14 @@ TEST(TextureFactoryTest, ShapesHaveTransparentCornersAndSoftEdges) {
     const Image image = c.make();
     ASSERT_EQ(image.Width(), 64) << c.name;
     for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}}) {
-      EXPECT_EQ(Alpha(image, x, y), 0) << c.name << ": corner (" << x << ", " << y << ") should be transparent";
+      EXPECT_EQ(Alpha(image, x, y), 0)
+          << c.name << ": corner (" << x << ", " << y << ") should be transparent";
     }
     if (c.centreOpaque) {
       EXPECT_EQ(Alpha(image, 32, 32), 255) << c.name << ": the middle should be solid";
     }
-    EXPECT_GT(PartialPixels(image), 20) << c.name << ": edges should be anti-aliased, not stair-stepped";
+    EXPECT_GT(PartialPixels(image), 20)
+        << c.name << ": edges should be anti-aliased, not stair-stepped";
     EXPECT_TRUE(Premultiplied(image)) << c.name << ": colour never exceeds alpha";
   }
 }
@@ -76,8 +81,8 @@ TEST(TextureFactoryTest, DiscEdgeIsOnePixelOfPartialAlpha) {
   const Image disc = TextureFactory::Disc(64);
   EXPECT_EQ(Alpha(disc, 32, 32), 255);
   EXPECT_EQ(Alpha(disc, 32, 1), 255) << "solid just inside the top edge";
-  // Row 0's middle pixel centre is 0.5 px inside the circle (at distance 31.5 from the centre, radius 32):
-  // coverage 0.5 - (31.5 - 32) = 1, full. A pixel on the diagonal sits across the edge.
+  // Row 0's middle pixel centre is 0.5 px inside the circle (at distance 31.5 from the centre,
+  // radius 32): coverage 0.5 - (31.5 - 32) = 1, full. A pixel on the diagonal sits across the edge.
   const int diagonal = Alpha(disc, 9, 9);  // centre (9.5, 9.5): distance 31.82, coverage ~0.68
   EXPECT_GT(diagonal, 0) << "edge pixel partly covered";
   EXPECT_LT(diagonal, 255) << "edge pixel partly covered";
@@ -97,7 +102,8 @@ TEST(TextureFactoryTest, NodeRimIsDarkerThanBodyAndHighlightIsBrighter) {
 
   NodeStyle gold;
   gold.body = Color(1.0f, 0.8f, 0.2f);
-  const glm::vec4 tinted = StraightColor(TextureFactory::Node(size, gold).At(size / 2 + 8, size / 2 + 8));
+  const glm::vec4 tinted =
+      StraightColor(TextureFactory::Node(size, gold).At(size / 2 + 8, size / 2 + 8));
   EXPECT_NEAR(tinted.g, 0.8f, 0.01f) << "the body takes the style's colour";
 }
 
@@ -110,7 +116,8 @@ TEST(TextureFactoryTest, WorkerHasTwoDarkEyesFacingRight) {
   EXPECT_LT(leftEye, 1.0f) << "dark eye";
   EXPECT_LT(rightEye, 1.0f) << "dark eye";
   EXPECT_GT(between, 2.0f) << "light body between the eyes";
-  EXPECT_GT(Brightness(worker, static_cast<int>(64 * 0.36f), eyeY), 2.0f) << "no eye on the back side";
+  EXPECT_GT(Brightness(worker, static_cast<int>(64 * 0.36f), eyeY), 2.0f)
+      << "no eye on the back side";
 }
 
 TEST(TextureFactoryTest, GradientsRunBetweenTheirColours) {
@@ -146,7 +153,8 @@ TEST(TextureFactoryTest, BadSizesGiveASmallPictureNotACrash) {
   EXPECT_EQ(TextureFactory::Ring(-5, 3).Width(), 1);
   EXPECT_EQ(TextureFactory::Node(1).Width(), 1);
   EXPECT_EQ(TextureFactory::VerticalGradient(0, Color::White(), Color::Black()).Height(), 1);
-  EXPECT_EQ(TextureFactory::RoundedBox(8, 100).At(4, 4)[3], 255) << "an oversized radius makes a disc";
+  EXPECT_EQ(TextureFactory::RoundedBox(8, 100).At(4, 4)[3], 255)
+      << "an oversized radius makes a disc";
 }
 
 }  // namespace

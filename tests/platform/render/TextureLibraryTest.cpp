@@ -28,12 +28,14 @@ TEST(TextureLibraryTest, BuiltInsAreUploadedOnceEach) {
     const std::vector<std::string> names = library.Names();
     EXPECT_EQ(names.size(), 15u);
     EXPECT_EQ(device.LiveTextureCount(), names.size());
-    for (const char* name : {"white", "disc", "ring", "rounded-box", "node", "worker", "coin", "star", "lock",
-                             "arrow", "check", "cross", "shadow", "gradient-vertical", "gradient-horizontal"}) {
+    for (const char* name :
+         {"white", "disc", "ring", "rounded-box", "node", "worker", "coin", "star", "lock", "arrow",
+          "check", "cross", "shadow", "gradient-vertical", "gradient-horizontal"}) {
       ASSERT_NE(library.Find(name), nullptr) << name;
       EXPECT_TRUE(library.Find(name)->handle) << name << " is on the device";
     }
-    EXPECT_EQ(library.Get("rounded-box").border, glm::ivec4(25)) << "the 9-slice border clears the corner radius";
+    EXPECT_EQ(library.Get("rounded-box").border, glm::ivec4(25))
+        << "the 9-slice border clears the corner radius";
     EXPECT_EQ(library.Get("node").size, glm::ivec2(128, 128));
   }
   EXPECT_EQ(device.LiveTextureCount(), 0u) << "the library frees its textures";
@@ -63,11 +65,13 @@ TEST(TextureLibraryTest, UnreadableFileIsReportedWithItsPath) {
   NullDevice device;
   TextureLibrary library(device);
   LogCapture log;
-  const std::string path = (std::filesystem::path(testing::TempDir()) / "no-such-picture.png").string();
+  const std::string path =
+      (std::filesystem::path(testing::TempDir()) / "no-such-picture.png").string();
   EXPECT_FALSE(library.LoadFile("cloud", path).handle);
   EXPECT_TRUE(log.Contains(LogLevel::ERROR, "no-such-picture.png"));
   EXPECT_TRUE(log.Contains(LogLevel::WARNING, "Texture 'cloud' draws white"));
-  EXPECT_NE(library.Find("cloud"), nullptr) << "the name exists, so it is not reported again every frame";
+  EXPECT_NE(library.Find("cloud"), nullptr)
+      << "the name exists, so it is not reported again every frame";
 }
 
 TEST(TextureLibraryTest, PngFileRoundTrip) {
@@ -75,11 +79,13 @@ TEST(TextureLibraryTest, PngFileRoundTrip) {
   TextureLibrary library(device);
   Image picture(3, 2);
   picture.Set(0, 0, PremultipliedPixel({1, 0, 0, 0.5f}));
-  const std::string path = (std::filesystem::path(testing::TempDir()) / "picture-round-trip.png").string();
+  const std::string path =
+      (std::filesystem::path(testing::TempDir()) / "picture-round-trip.png").string();
   ASSERT_TRUE(SavePng(picture, path));
   const Image loaded = LoadImageFile(path);
   ASSERT_EQ(loaded.Width(), 3);
-  EXPECT_EQ(loaded.At(0, 0), (Rgba8{128, 0, 0, 128})) << "straight in the file, premultiplied in memory";
+  EXPECT_EQ(loaded.At(0, 0), (Rgba8{128, 0, 0, 128}))
+      << "straight in the file, premultiplied in memory";
   EXPECT_EQ(library.LoadFile("spot", path).size, glm::ivec2(3, 2));
   std::filesystem::remove(path);
 }
@@ -98,20 +104,22 @@ TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
   // Sky: a vertex-colour gradient, no texture.
   const uint32_t top = PackPremultiplied({0.47f, 0.71f, 0.93f, 1.0f});
   const uint32_t bottom = PackPremultiplied({0.86f, 0.93f, 0.98f, 1.0f});
-  const Vertex sky[4] = {{{0, 0, 0}, {0, 0}, bottom}, {{480, 0, 0}, {1, 0}, bottom},
-                         {{480, 352, 0}, {1, 1}, top}, {{0, 352, 0}, {0, 1}, top}};
+  const Vertex sky[4] = {{{0, 0, 0}, {0, 0}, bottom},
+                         {{480, 0, 0}, {1, 0}, bottom},
+                         {{480, 352, 0}, {1, 1}, top},
+                         {{0, 352, 0}, {0, 1}, top}};
   batch.AddQuad({-1, 0, 0}, {}, sky);
 
   // Cell (column, row) from the top-left; `scale` of the cell, optional flip.
-  auto draw = [&](const char* name, int column, int row, glm::vec4 tint, float scale = 0.75f, int order = 1,
-                  bool flip = false, glm::vec2 offset = {0, 0}) {
+  auto draw = [&](const char* name, int column, int row, glm::vec4 tint, float scale = 0.75f,
+                  int order = 1, bool flip = false, glm::vec2 offset = {0, 0}) {
     DrawState state;
     state.texture = library.Get(name).handle;
     const glm::vec2 centre{(static_cast<float>(column) + 0.5f) * c_Cell + offset.x,
                            c_Size.y - (static_cast<float>(row) + 0.5f) * c_Cell + offset.y};
     const glm::vec2 half(c_Cell * scale * 0.5f);
-    batch.AddRect({0, order, 0}, state, centre - half, centre + half, 0, {flip ? 1.0f : 0.0f, 0}, {flip ? 0.0f : 1.0f, 1},
-                  PackPremultiplied(tint));
+    batch.AddRect({0, order, 0}, state, centre - half, centre + half, 0, {flip ? 1.0f : 0.0f, 0},
+                  {flip ? 0.0f : 1.0f, 1}, PackPremultiplied(tint));
   };
   const glm::vec4 white{1, 1, 1, 1};
   draw("disc", 0, 0, {1.0f, 0.54f, 0.24f, 1});
@@ -129,8 +137,9 @@ TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
   draw("gradient-vertical", 3, 0, {0.55f, 0.30f, 0.80f, 1}, 0.6f);
   DrawState shadowState;
   shadowState.texture = library.Get("shadow").handle;
-  batch.AddRect({0, 1, 0}, shadowState, {4 * c_Cell + 22, c_Size.y - c_Cell + 10}, {5 * c_Cell - 22, c_Size.y - c_Cell + 34},
-                0, {0, 0}, {1, 1}, PackPremultiplied(white));
+  batch.AddRect({0, 1, 0}, shadowState, {4 * c_Cell + 22, c_Size.y - c_Cell + 10},
+                {5 * c_Cell - 22, c_Size.y - c_Cell + 34}, 0, {0, 0}, {1, 1},
+                PackPremultiplied(white));
   draw("node", 4, 0, {1.0f, 0.88f, 0.40f, 1}, 0.5f, 2);
   draw("node", 0, 1, white, 0.6f);
   draw("node", 1, 1, {0.64f, 0.70f, 0.78f, 1}, 0.4f);
@@ -156,12 +165,14 @@ TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
   Font* regular = fonts.Get(FontStyle::REGULAR, 17);
   if (bold && regular) {
     const TextLayout height = bold->Layout("128 m");
-    const TextLayout hint = regular->Layout("Tap to place a node \u00B7 H\u00F6he \u2713", {300, TextAlign::RIGHT});
+    const TextLayout hint =
+        regular->Layout("Tap to place a node \u00B7 H\u00F6he \u2713", {300, TextAlign::RIGHT});
     DrawState boldState;
     boldState.texture = fonts.AtlasTexture(*bold);
     DrawState regularState;
     regularState.texture = fonts.AtlasTexture(*regular);
-    AddText(batch, {1, 1, 0}, boldState, height, {{24, 32 + height.size.y * 0.5f}, 0, 1, PackPremultiplied({1, 1, 1, 1})});
+    AddText(batch, {1, 1, 0}, boldState, height,
+            {{24, 32 + height.size.y * 0.5f}, 0, 1, PackPremultiplied({1, 1, 1, 1})});
     AddText(batch, {1, 1, 0}, regularState, hint,
             {{160, 32 + hint.size.y * 0.5f}, 0, 1, PackPremultiplied({0.80f, 0.86f, 0.98f, 1})});
   }
@@ -175,13 +186,15 @@ TEST(TextureLibraryTest, GalleryDrawsEveryPicture) {
   EXPECT_EQ(gl.device->CheckErrors("gallery"), 0);
 
   const Rgba8 disc = screen.At(48, 48);
-  EXPECT_EQ(disc, PremultipliedPixel({1.0f, 0.54f, 0.24f, 1})) << "the tinted disc fills its cell's middle";
+  EXPECT_EQ(disc, PremultipliedPixel({1.0f, 0.54f, 0.24f, 1}))
+      << "the tinted disc fills its cell's middle";
   const Rgba8 corner = screen.At(2, 2);
   EXPECT_NEAR(corner[2], 237, 3) << "sky shows around the disc (blue near the top)";
   const Rgba8 coin = screen.At(4 * 96 + 60, 96 + 60);
   EXPECT_GT(coin[0], coin[2] + 100) << "the coin is gold";
 
-  const std::string path = (std::filesystem::path(testing::TempDir()) / "render-textures.png").string();
+  const std::string path =
+      (std::filesystem::path(testing::TempDir()) / "render-textures.png").string();
   EXPECT_TRUE(SavePng(screen, path));
   if (const char* folder = std::getenv("LINKSPIRE_GALLERY_DIR")) {
     EXPECT_TRUE(SavePng(screen, (std::filesystem::path(folder) / "render-textures.png").string()));

@@ -39,7 +39,8 @@ TEST(WindowTest, HeadlessResizeChangesTheFramebuffer) {
   settings.size = {64, 64};
   const std::unique_ptr<Window> window = Window::Create(settings);
   if (!window) GTEST_SKIP() << "no headless GL context here";
-  const std::unique_ptr<GLDevice> device = GLDevice::Create(window->GL(), window->Dialect(), window->Headless());
+  const std::unique_ptr<GLDevice> device =
+      GLDevice::Create(window->GL(), window->Dialect(), window->Headless());
   ASSERT_NE(device, nullptr);
   device->SetScreenSize(window->DrawableSize());
   window->SetSize({40, 100});
@@ -53,8 +54,10 @@ TEST(WindowTest, HeadlessResizeChangesTheFramebuffer) {
   device->Draw(list);
   const Image image = device->ReadPixels({});
   ASSERT_EQ(image.Height(), 100);
-  EXPECT_EQ(image.At(2, 2), (Rgba8{255, 255, 255, 255})) << "top-left of the resized framebuffer is drawn";
-  EXPECT_EQ(image.At(37, 97), (Rgba8{255, 255, 255, 255})) << "bottom-right of the resized framebuffer is drawn";
+  EXPECT_EQ(image.At(2, 2), (Rgba8{255, 255, 255, 255}))
+      << "top-left of the resized framebuffer is drawn";
+  EXPECT_EQ(image.At(37, 97), (Rgba8{255, 255, 255, 255}))
+      << "bottom-right of the resized framebuffer is drawn";
 }
 
 // The phone path: the same device and sprite shader on a GLES 3.0 context.

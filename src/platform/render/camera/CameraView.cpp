@@ -34,10 +34,13 @@ float CameraView::Aspect() const {
   return width > 0.0f && height > 0.0f ? width / height : 1.0f;
 }
 
-glm::vec3 CameraView::Forward() const { return rotation * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 CameraView::Forward() const {
+  return rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+}
 
 glm::mat4 CameraView::View() const {
-  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+  const glm::mat4 cameraToWorld =
+      glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
   // Our camera space looks along +z; GL view space looks along -z.
   return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
@@ -52,9 +55,13 @@ glm::mat4 CameraView::Projection() const {
   return glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
 }
 
-glm::mat4 CameraView::ViewProjection() const { return Projection() * View(); }
+glm::mat4 CameraView::ViewProjection() const {
+  return Projection() * View();
+}
 
-float CameraView::Depth(const glm::vec3& world) const { return glm::dot(world - position, Forward()); }
+float CameraView::Depth(const glm::vec3& world) const {
+  return glm::dot(world - position, Forward());
+}
 
 glm::vec3 CameraView::WorldToViewport(const glm::vec3& world) const {
   const glm::vec3 local = glm::inverse(rotation) * (world - position);
@@ -67,7 +74,8 @@ glm::vec3 CameraView::WorldToViewport(const glm::vec3& world) const {
 glm::vec3 CameraView::ViewportToWorld(const glm::vec3& viewport) const {
   const float halfHeight = HalfHeightAt(*this, viewport.z);
   const float halfWidth = halfHeight * Aspect();
-  const glm::vec3 local{(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
+  const glm::vec3 local{(viewport.x * 2.0f - 1.0f) * halfWidth,
+                        (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
   return position + rotation * local;
 }
 
@@ -85,13 +93,18 @@ glm::vec3 CameraView::ScreenToViewport(const glm::vec3& screen) const {
   const float rectWidth = viewportRect.z * width;
   const float rectHeight = viewportRect.w * height;
   const float x = rectWidth > 0.0f ? (screen.x - viewportRect.x * width) / rectWidth : 0.5f;
-  const float y = rectHeight > 0.0f ? (height - screen.y - viewportRect.y * height) / rectHeight : 0.5f;
+  const float y =
+      rectHeight > 0.0f ? (height - screen.y - viewportRect.y * height) / rectHeight : 0.5f;
   return {x, y, screen.z};
 }
 
-glm::vec3 CameraView::WorldToScreen(const glm::vec3& world) const { return ViewportToScreen(WorldToViewport(world)); }
+glm::vec3 CameraView::WorldToScreen(const glm::vec3& world) const {
+  return ViewportToScreen(WorldToViewport(world));
+}
 
-glm::vec3 CameraView::ScreenToWorld(const glm::vec3& screen) const { return ViewportToWorld(ScreenToViewport(screen)); }
+glm::vec3 CameraView::ScreenToWorld(const glm::vec3& screen) const {
+  return ViewportToWorld(ScreenToViewport(screen));
+}
 
 float CameraView::WorldUnitsPerPixel(float distance) const {
   const float rectHeight = viewportRect.w * static_cast<float>(targetSize.y);

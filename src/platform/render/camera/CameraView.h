@@ -1,4 +1,5 @@
-/// @file Camera maths as a value: projection, view, and conversions between world, screen and viewport.
+/// @file Camera maths as a value: projection, view, and conversions between world, screen and
+/// viewport.
 #pragma once
 
 #include "platform/render/device/RenderTypes.h"

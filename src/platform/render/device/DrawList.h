@@ -1,4 +1,5 @@
-/// @file What a render device draws in one go: vertices, indices and the state-grouped calls over them.
+/// @file What a render device draws in one go: vertices, indices and the state-grouped calls over
+/// them.
 #pragma once
 
 #include "platform/render/device/RenderTypes.h"

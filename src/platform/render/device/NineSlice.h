@@ -24,6 +24,7 @@ struct NineSlice {
 
 /// Adds the nine quads (fewer when an inset is zero) as one item. Corners shrink evenly when the
 /// rectangle is smaller than both insets together.
-void AddNineSlice(SpriteBatch& batch, const SortKey& key, const DrawState& state, const NineSlice& slice);
+void AddNineSlice(SpriteBatch& batch, const SortKey& key, const DrawState& state,
+                  const NineSlice& slice);
 
 }  // namespace platform

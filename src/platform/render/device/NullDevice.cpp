@@ -33,7 +33,9 @@ void NullDevice::UpdateTexture(TextureHandle texture, const Image& image) {
   ++m_Stats.textureUploads;
 }
 
-void NullDevice::DestroyTexture(TextureHandle texture) { m_Textures.erase(texture.id); }
+void NullDevice::DestroyTexture(TextureHandle texture) {
+  m_Textures.erase(texture.id);
+}
 
 glm::ivec2 NullDevice::TextureSize(TextureHandle texture) const {
   if (!texture) return {1, 1};
@@ -41,9 +43,11 @@ glm::ivec2 NullDevice::TextureSize(TextureHandle texture) const {
   return it == m_Textures.end() ? glm::ivec2{0, 0} : it->second;
 }
 
-RenderTargetHandle NullDevice::CreateRenderTarget(glm::ivec2 size, const TextureSampling& sampling) {
+RenderTargetHandle NullDevice::CreateRenderTarget(glm::ivec2 size,
+                                                  const TextureSampling& sampling) {
   if (size.x <= 0 || size.y <= 0) {
-    Log::Warning("NullDevice: render target of size {}x{} refused; drawing goes to the window", size.x, size.y);
+    Log::Warning("NullDevice: render target of size {}x{} refused; drawing goes to the window",
+                 size.x, size.y);
     return {};
   }
   const TextureHandle texture = CreateTexture(Image(size.x, size.y), sampling);
@@ -74,7 +78,9 @@ ShaderHandle NullDevice::CreateShader(const ShaderSource& source) {
 
 void NullDevice::DestroyShader(ShaderHandle) {}
 
-void NullDevice::SetScreenSize(glm::ivec2 size) { m_ScreenSize = glm::max(size, glm::ivec2(1)); }
+void NullDevice::SetScreenSize(glm::ivec2 size) {
+  m_ScreenSize = glm::max(size, glm::ivec2(1));
+}
 
 glm::ivec2 NullDevice::TargetSize(RenderTargetHandle target) const {
   if (!target) return m_ScreenSize;
@@ -95,7 +101,8 @@ void NullDevice::BeginPass(const PassDesc& pass) {
 void NullDevice::Draw(const DrawList& list) {
   m_Stats.drawCalls += static_cast<int>(list.calls.size());
   m_Stats.vertices += static_cast<int>(list.vertices.size());
-  for (const DrawCall& call : list.calls) m_Stats.triangles += static_cast<int>(call.indexCount / 3);
+  for (const DrawCall& call : list.calls)
+    m_Stats.triangles += static_cast<int>(call.indexCount / 3);
   m_LastList = list;
 }
 
@@ -103,7 +110,9 @@ Image NullDevice::ReadPixels(RenderTargetHandle target) {
   const glm::ivec2 size = TargetSize(target);
   auto it = m_Targets.find(target.id);
   const glm::vec4 clear = it == m_Targets.end() ? m_ScreenClear : it->second.clear;
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto byte = [](float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
   return Image(size.x, size.y, {byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a)});
 }
 

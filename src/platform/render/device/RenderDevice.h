@@ -48,7 +48,8 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  /// Texture coordinates are y up: (0, 0) is the picture's bottom-left corner, (1, 1) its top-right.
+  /// Texture coordinates are y up: (0, 0) is the picture's bottom-left corner, (1, 1) its
+  /// top-right.
   virtual TextureHandle CreateTexture(const Image& image, const TextureSampling& sampling) = 0;
   /// Replaces the pixels (the size may change).
   virtual void UpdateTexture(TextureHandle texture, const Image& image) = 0;
@@ -56,12 +57,14 @@ class RenderDevice {
   /// Size in pixels; zero for an unknown handle, 1x1 for the built-in white.
   virtual glm::ivec2 TextureSize(TextureHandle texture) const = 0;
 
-  virtual RenderTargetHandle CreateRenderTarget(glm::ivec2 size, const TextureSampling& sampling) = 0;
+  virtual RenderTargetHandle CreateRenderTarget(glm::ivec2 size,
+                                                const TextureSampling& sampling) = 0;
   /// The picture a target draws into, to be used as any other texture.
   virtual TextureHandle RenderTargetTexture(RenderTargetHandle target) const = 0;
   virtual void DestroyRenderTarget(RenderTargetHandle target) = 0;
 
-  /// Compiles and links; a failure is logged with the shader's log text and answers the sprite shader.
+  /// Compiles and links; a failure is logged with the shader's log text and answers the sprite
+  /// shader.
   virtual ShaderHandle CreateShader(const ShaderSource& source) = 0;
   virtual void DestroyShader(ShaderHandle shader) = 0;
 
@@ -69,7 +72,8 @@ class RenderDevice {
   virtual void SetScreenSize(glm::ivec2 size) = 0;
   virtual glm::ivec2 TargetSize(RenderTargetHandle target) const = 0;
 
-  /// Binds the target and viewport and clears if asked. Draw calls until the next BeginPass go there.
+  /// Binds the target and viewport and clears if asked. Draw calls until the next BeginPass go
+  /// there.
   virtual void BeginPass(const PassDesc& pass) = 0;
   virtual void Draw(const DrawList& list) = 0;
   /// Waits for drawing to finish and reads a target back, top row first.

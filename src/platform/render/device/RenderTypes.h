@@ -1,4 +1,5 @@
-/// @file Small value types shared by every render device: handles, rectangles, sampling and blending.
+/// @file Small value types shared by every render device: handles, rectangles, sampling and
+/// blending.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,8 @@ struct ShaderHandle {
   friend bool operator==(ShaderHandle, ShaderHandle) = default;
 };
 
-/// A rectangle in whole pixels of a render target, origin at the top-left, y down (like the screen).
+/// A rectangle in whole pixels of a render target, origin at the top-left, y down (like the
+/// screen).
 struct IntRect {
   int x = 0;
   int y = 0;

@@ -32,7 +32,8 @@ void SpriteBatch::BeginItem(const SortKey& key, const DrawState& state) {
   item.key.sequence = static_cast<uint32_t>(m_Items.size());
   item.state = state;
   if (item.state.uniformSet >= m_UniformSets.size()) {
-    Log::Warning("SpriteBatch: uniform set {} was never added; drawing without properties", state.uniformSet);
+    Log::Warning("SpriteBatch: uniform set {} was never added; drawing without properties",
+                 state.uniformSet);
     item.state.uniformSet = 0;
   }
   item.firstVertex = static_cast<uint32_t>(m_Vertices.size());
@@ -40,13 +41,14 @@ void SpriteBatch::BeginItem(const SortKey& key, const DrawState& state) {
   m_Items.push_back(item);
 }
 
-void SpriteBatch::AddQuad(const SortKey& key, const DrawState& state, std::span<const Vertex, 4> corners) {
+void SpriteBatch::AddQuad(const SortKey& key, const DrawState& state,
+                          std::span<const Vertex, 4> corners) {
   static constexpr uint32_t c_QuadIndices[6] = {0, 1, 2, 0, 2, 3};
   AddTriangles(key, state, corners, c_QuadIndices);
 }
 
-void SpriteBatch::AddRect(const SortKey& key, const DrawState& state, glm::vec2 min, glm::vec2 max, float z,
-                          glm::vec2 uvMin, glm::vec2 uvMax, uint32_t color) {
+void SpriteBatch::AddRect(const SortKey& key, const DrawState& state, glm::vec2 min, glm::vec2 max,
+                          float z, glm::vec2 uvMin, glm::vec2 uvMax, uint32_t color) {
   const Vertex corners[4] = {
       {{min.x, min.y, z}, {uvMin.x, uvMin.y}, color},
       {{max.x, min.y, z}, {uvMax.x, uvMin.y}, color},
@@ -56,15 +58,18 @@ void SpriteBatch::AddRect(const SortKey& key, const DrawState& state, glm::vec2 
   AddQuad(key, state, corners);
 }
 
-void SpriteBatch::AddTriangles(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices,
+void SpriteBatch::AddTriangles(const SortKey& key, const DrawState& state,
+                               std::span<const Vertex> vertices,
                                std::span<const uint32_t> indices) {
   if (indices.size() % 3 != 0) {
-    Log::Warning("SpriteBatch: {} indices do not make whole triangles; drawing dropped", indices.size());
+    Log::Warning("SpriteBatch: {} indices do not make whole triangles; drawing dropped",
+                 indices.size());
     return;
   }
   for (uint32_t index : indices) {
     if (index >= vertices.size()) {
-      Log::Warning("SpriteBatch: index {} is past the {} vertices given; drawing dropped", index, vertices.size());
+      Log::Warning("SpriteBatch: index {} is past the {} vertices given; drawing dropped", index,
+                   vertices.size());
       return;
     }
   }
@@ -77,7 +82,8 @@ void SpriteBatch::AddTriangles(const SortKey& key, const DrawState& state, std::
   item.indexCount = static_cast<uint32_t>(indices.size());
 }
 
-void SpriteBatch::AddTriangleStrip(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices) {
+void SpriteBatch::AddTriangleStrip(const SortKey& key, const DrawState& state,
+                                   std::span<const Vertex> vertices) {
   if (vertices.size() < 3) return;
   BeginItem(key, state);
   Item& item = m_Items.back();
@@ -99,8 +105,9 @@ void SpriteBatch::Build(DrawList& out) const {
 
   m_Order.resize(m_Items.size());
   for (uint32_t i = 0; i < m_Order.size(); ++i) m_Order[i] = i;
-  std::sort(m_Order.begin(), m_Order.end(),
-            [this](uint32_t a, uint32_t b) { return PaintsBefore(m_Items[a].key, m_Items[b].key); });
+  std::sort(m_Order.begin(), m_Order.end(), [this](uint32_t a, uint32_t b) {
+    return PaintsBefore(m_Items[a].key, m_Items[b].key);
+  });
 
   for (uint32_t itemIndex : m_Order) {
     const Item& item = m_Items[itemIndex];
@@ -108,7 +115,8 @@ void SpriteBatch::Build(DrawList& out) const {
     const auto firstIndex = static_cast<uint32_t>(out.indices.size());
     out.vertices.insert(out.vertices.end(), m_Vertices.begin() + item.firstVertex,
                         m_Vertices.begin() + item.firstVertex + item.vertexCount);
-    for (uint32_t i = 0; i < item.indexCount; ++i) out.indices.push_back(base + m_Indices[item.firstIndex + i]);
+    for (uint32_t i = 0; i < item.indexCount; ++i)
+      out.indices.push_back(base + m_Indices[item.firstIndex + i]);
 
     if (!out.calls.empty() && out.calls.back().state == item.state) {
       out.calls.back().indexCount += item.indexCount;

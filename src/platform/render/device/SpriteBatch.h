@@ -33,7 +33,8 @@ class SpriteBatch {
   void AddTriangles(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices,
                     std::span<const uint32_t> indices);
   /// A triangle strip (lines with width, trails, edge strips): vertex i, i+1, i+2 make a triangle.
-  void AddTriangleStrip(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices);
+  void AddTriangleStrip(const SortKey& key, const DrawState& state,
+                        std::span<const Vertex> vertices);
 
   size_t ItemCount() const { return m_Items.size(); }
 

@@ -22,8 +22,10 @@ uint32_t PackPremultiplied(const glm::vec4& straight) {
 }
 
 glm::vec4 UnpackColor(uint32_t packed) {
-  return {static_cast<float>(packed & 0xFFu) / 255.0f, static_cast<float>((packed >> 8) & 0xFFu) / 255.0f,
-          static_cast<float>((packed >> 16) & 0xFFu) / 255.0f, static_cast<float>((packed >> 24) & 0xFFu) / 255.0f};
+  return {static_cast<float>(packed & 0xFFu) / 255.0f,
+          static_cast<float>((packed >> 8) & 0xFFu) / 255.0f,
+          static_cast<float>((packed >> 16) & 0xFFu) / 255.0f,
+          static_cast<float>((packed >> 24) & 0xFFu) / 255.0f};
 }
 
 }  // namespace platform

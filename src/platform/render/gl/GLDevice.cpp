@@ -15,24 +15,32 @@ namespace platform {
 namespace {
 
 GLint MinFilter(const TextureSampling& sampling) {
-  if (sampling.filter == TextureFilter::NEAREST) return sampling.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+  if (sampling.filter == TextureFilter::NEAREST)
+    return sampling.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
   return sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
 }
 
 const char* ErrorName(GLenum error) {
   switch (error) {
-    case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
-    case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
-    case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
-    case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
-    case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
-    default: return "unknown GL error";
+    case GL_INVALID_ENUM:
+      return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE:
+      return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION:
+      return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+      return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY:
+      return "GL_OUT_OF_MEMORY";
+    default:
+      return "unknown GL error";
   }
 }
 
 }  // namespace
 
-std::unique_ptr<GLDevice> GLDevice::Create(const GLFunctions& gl, ShaderDialect dialect, bool offscreenScreen) {
+std::unique_ptr<GLDevice> GLDevice::Create(const GLFunctions& gl, ShaderDialect dialect,
+                                           bool offscreenScreen) {
   if (!gl.Complete()) {
     Log::Error("GLDevice: the GL function table is incomplete; no renderer");
     return nullptr;
@@ -59,11 +67,14 @@ bool GLDevice::Init() {
   m_Gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   m_Gl.EnableVertexAttribArray(0);
-  m_Gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  m_Gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(Vertex, position)));
   m_Gl.EnableVertexAttribArray(1);
-  m_Gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  m_Gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   m_Gl.EnableVertexAttribArray(2);
-  m_Gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  m_Gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
   m_Gl.BindVertexArray(0);
 
   m_Gl.GenTextures(1, &m_White.id);
@@ -86,7 +97,8 @@ GLDevice::~GLDevice() {
 int GLDevice::CheckErrors(const char* where) {
   int count = 0;
   // Bounded: a lost context can report errors forever.
-  for (GLenum error = m_Gl.GetError(); error != GL_NO_ERROR && count < 16; error = m_Gl.GetError()) {
+  for (GLenum error = m_Gl.GetError(); error != GL_NO_ERROR && count < 16;
+       error = m_Gl.GetError()) {
     Log::Error("GL error {} ({:#x}) during {}", ErrorName(error), error, where);
     ++count;
   }
@@ -101,8 +113,8 @@ void GLDevice::Upload(Texture& texture, const Image& image) {
   m_Gl.ActiveTexture(GL_TEXTURE0);
   m_Gl.BindTexture(GL_TEXTURE_2D, texture.id);
   m_Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  m_Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                  bottomFirst.Data());
+  m_Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+                  GL_UNSIGNED_BYTE, bottomFirst.Data());
   const GLint wrap = texture.sampling.wrap == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(texture.sampling));
   m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
@@ -162,7 +174,8 @@ GLuint GLDevice::TextureId(TextureHandle handle) const {
 
 RenderTargetHandle GLDevice::CreateRenderTarget(glm::ivec2 size, const TextureSampling& sampling) {
   if (size.x <= 0 || size.y <= 0) {
-    Log::Warning("GLDevice: render target of size {}x{} refused; drawing goes to the window", size.x, size.y);
+    Log::Warning("GLDevice: render target of size {}x{} refused; drawing goes to the window",
+                 size.x, size.y);
     return {};
   }
   TextureSampling noMipmaps = sampling;
@@ -172,12 +185,14 @@ RenderTargetHandle GLDevice::CreateRenderTarget(glm::ivec2 size, const TextureSa
   Target target{0, texture};
   m_Gl.GenFramebuffers(1, &target.framebuffer);
   m_Gl.BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  m_Gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, TextureId(texture), 0);
+  m_Gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, TextureId(texture),
+                            0);
   const GLenum status = m_Gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
   BindTarget(m_CurrentTarget);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Error("GLDevice: render target {}x{} is incomplete (status {:#x}); drawing goes to the window", size.x,
-               size.y, status);
+    Log::Error(
+        "GLDevice: render target {}x{} is incomplete (status {:#x}); drawing goes to the window",
+        size.x, size.y, status);
     m_Gl.DeleteFramebuffers(1, &target.framebuffer);
     DestroyTexture(texture);
     return {};
@@ -212,7 +227,9 @@ ShaderHandle GLDevice::CreateShader(const ShaderSource& source) {
   return handle;
 }
 
-void GLDevice::DestroyShader(ShaderHandle handle) { m_Programs.erase(handle.id); }
+void GLDevice::DestroyShader(ShaderHandle handle) {
+  m_Programs.erase(handle.id);
+}
 
 GLProgram& GLDevice::Program(ShaderHandle handle) {
   auto it = m_Programs.find(handle.id);
@@ -236,8 +253,8 @@ void GLDevice::ResizeOffscreenScreen() {
   }
   m_ScreenTarget = CreateRenderTarget(m_ScreenSize, {});
   if (!m_ScreenTarget) {
-    Log::Error("GLDevice: no {}x{} offscreen screen; drawing goes to the window surface", m_ScreenSize.x,
-               m_ScreenSize.y);
+    Log::Error("GLDevice: no {}x{} offscreen screen; drawing goes to the window surface",
+               m_ScreenSize.x, m_ScreenSize.y);
   }
   if (bound) BindTarget({});
 }
@@ -254,8 +271,10 @@ glm::ivec2 GLDevice::TargetSize(RenderTargetHandle handle) const {
 
 void GLDevice::BindTarget(RenderTargetHandle handle) {
   auto it = m_Targets.find(handle.id);
-  m_CurrentTarget = it == m_Targets.end() || handle == m_ScreenTarget ? RenderTargetHandle{} : handle;
-  m_Gl.BindFramebuffer(GL_FRAMEBUFFER, m_CurrentTarget ? it->second.framebuffer : ScreenFramebuffer());
+  m_CurrentTarget =
+      it == m_Targets.end() || handle == m_ScreenTarget ? RenderTargetHandle{} : handle;
+  m_Gl.BindFramebuffer(GL_FRAMEBUFFER,
+                       m_CurrentTarget ? it->second.framebuffer : ScreenFramebuffer());
 }
 
 IntRect GLDevice::ToGl(const IntRect& rect) const {
@@ -270,10 +289,12 @@ void GLDevice::BeginPass(const PassDesc& pass) {
   }
   BindTarget(pass.target);
   const glm::ivec2 size = TargetSize(m_CurrentTarget);
-  const IntRect viewport = ToGl(pass.viewport.Empty() ? IntRect{0, 0, size.x, size.y} : pass.viewport);
+  const IntRect viewport =
+      ToGl(pass.viewport.Empty() ? IntRect{0, 0, size.x, size.y} : pass.viewport);
   m_Gl.Viewport(viewport.x, viewport.y, viewport.width, viewport.height);
   if (pass.clearColor) {
-    // Clearing ignores the viewport, so the scissor keeps a camera's clear inside its own rectangle.
+    // Clearing ignores the viewport, so the scissor keeps a camera's clear inside its own
+    // rectangle.
     m_Gl.Enable(GL_SCISSOR_TEST);
     m_Gl.Scissor(viewport.x, viewport.y, viewport.width, viewport.height);
     m_Gl.ClearColor(pass.clearColor->r, pass.clearColor->g, pass.clearColor->b, pass.clearColor->a);
@@ -290,9 +311,15 @@ void GLDevice::ApplyBlend(BlendMode blend) {
   }
   m_Gl.Enable(GL_BLEND);
   switch (blend) {
-    case BlendMode::ADDITIVE: m_Gl.BlendFunc(GL_ONE, GL_ONE); break;
-    case BlendMode::MULTIPLY: m_Gl.BlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
-    default: m_Gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::ADDITIVE:
+      m_Gl.BlendFunc(GL_ONE, GL_ONE);
+      break;
+    case BlendMode::MULTIPLY:
+      m_Gl.BlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    default:
+      m_Gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
   }
 }
 
@@ -312,7 +339,8 @@ void GLDevice::Draw(const DrawList& list) {
   m_Gl.BindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
   m_Gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
                   list.vertices.data(), GL_STREAM_DRAW);
-  m_Gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+  m_Gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                   list.indices.data(), GL_STREAM_DRAW);
 
   // State is set fully at the first call: another library (the debug overlay) may have drawn since.
@@ -323,12 +351,14 @@ void GLDevice::Draw(const DrawList& list) {
     GLProgram& program = Program(state.shader);
     const bool newProgram = !previous || !(previous->shader == state.shader);
     if (newProgram) m_Gl.UseProgram(program.Id());
-    if (std::find(programsWithMatrix.begin(), programsWithMatrix.end(), program.Id()) == programsWithMatrix.end()) {
+    if (std::find(programsWithMatrix.begin(), programsWithMatrix.end(), program.Id()) ==
+        programsWithMatrix.end()) {
       program.SetViewProjection(list.viewProjection);
       programsWithMatrix.push_back(program.Id());
     }
     if (newProgram || previous->uniformSet != state.uniformSet) {
-      if (state.uniformSet < list.uniformSets.size()) program.SetUniforms(list.uniformSets[state.uniformSet]);
+      if (state.uniformSet < list.uniformSets.size())
+        program.SetUniforms(list.uniformSets[state.uniformSet]);
     }
     if (!previous || !(previous->mask == state.mask)) {
       m_Gl.ActiveTexture(GL_TEXTURE1);
@@ -340,8 +370,9 @@ void GLDevice::Draw(const DrawList& list) {
     }
     if (!previous || previous->blend != state.blend) ApplyBlend(state.blend);
     if (!previous || !(previous->scissor == state.scissor)) ApplyScissor(state.scissor);
-    m_Gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                      reinterpret_cast<const void*>(static_cast<uintptr_t>(call.firstIndex) * sizeof(uint32_t)));
+    m_Gl.DrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<uintptr_t>(call.firstIndex) * sizeof(uint32_t)));
     ++m_Stats.drawCalls;
     m_Stats.triangles += static_cast<int>(call.indexCount / 3);
     previous = &state;

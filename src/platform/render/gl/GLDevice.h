@@ -18,7 +18,8 @@ class GLDevice final : public RenderDevice {
   /// Answers null (logged) when the table is incomplete or the sprite shader cannot be built.
   /// With `offscreenScreen` the window's framebuffer is replaced by a framebuffer object of the
   /// screen size: headless surfaces keep their first size, this one follows SetScreenSize.
-  static std::unique_ptr<GLDevice> Create(const GLFunctions& gl, ShaderDialect dialect, bool offscreenScreen = false);
+  static std::unique_ptr<GLDevice> Create(const GLFunctions& gl, ShaderDialect dialect,
+                                          bool offscreenScreen = false);
   ~GLDevice() override;
   GLDevice(const GLDevice&) = delete;
   GLDevice& operator=(const GLDevice&) = delete;

@@ -5,7 +5,7 @@ namespace platform {
 
 std::vector<std::string> GLFunctions::Load(Loader loader) {
   std::vector<std::string> missing;
-#define LINKSPIRE_GL_LOAD(name, type)                                             \
+#define LINKSPIRE_GL_LOAD(name, type)                                                \
   name = reinterpret_cast<PFNGL##type##PROC>(loader ? loader("gl" #name) : nullptr); \
   if (name == nullptr) missing.emplace_back("gl" #name);
   LINKSPIRE_GL_FUNCTIONS(LINKSPIRE_GL_LOAD)

@@ -14,7 +14,8 @@ namespace {
 /// Drivers end their logs with newlines; one log line reads better without them.
 std::string Trimmed(const char* text) {
   std::string trimmed = text;
-  while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' ' || trimmed.back() == '\r')) {
+  while (!trimmed.empty() &&
+         (trimmed.back() == '\n' || trimmed.back() == ' ' || trimmed.back() == '\r')) {
     trimmed.pop_back();
   }
   return trimmed;
@@ -36,10 +37,12 @@ std::string ProgramLog(const GLFunctions& gl, GLuint program) {
   return Trimmed(text.data());
 }
 
-GLuint Compile(const GLFunctions& gl, ShaderDialect dialect, ShaderStage stage, const ShaderSource& source) {
-  const std::string text =
-      PrepareShader(dialect, stage, stage == ShaderStage::VERTEX ? source.vertex : source.fragment, source.name);
-  const GLuint shader = gl.CreateShader(stage == ShaderStage::VERTEX ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+GLuint Compile(const GLFunctions& gl, ShaderDialect dialect, ShaderStage stage,
+               const ShaderSource& source) {
+  const std::string text = PrepareShader(
+      dialect, stage, stage == ShaderStage::VERTEX ? source.vertex : source.fragment, source.name);
+  const GLuint shader =
+      gl.CreateShader(stage == ShaderStage::VERTEX ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
   const char* pointer = text.c_str();
   gl.ShaderSource(shader, 1, &pointer, nullptr);
   gl.CompileShader(shader);
@@ -56,7 +59,8 @@ GLuint Compile(const GLFunctions& gl, ShaderDialect dialect, ShaderStage stage, 
 
 }  // namespace
 
-std::unique_ptr<GLProgram> GLProgram::Build(const GLFunctions& gl, ShaderDialect dialect, const ShaderSource& source) {
+std::unique_ptr<GLProgram> GLProgram::Build(const GLFunctions& gl, ShaderDialect dialect,
+                                            const ShaderSource& source) {
   const GLuint vertex = Compile(gl, dialect, ShaderStage::VERTEX, source);
   const GLuint fragment = vertex != 0 ? Compile(gl, dialect, ShaderStage::FRAGMENT, source) : 0;
   if (fragment == 0) {
@@ -81,7 +85,8 @@ std::unique_ptr<GLProgram> GLProgram::Build(const GLFunctions& gl, ShaderDialect
   return built;
 }
 
-GLProgram::GLProgram(const GLFunctions& gl, GLuint id, std::string name) : m_Gl(gl), m_Id(id), m_Name(std::move(name)) {}
+GLProgram::GLProgram(const GLFunctions& gl, GLuint id, std::string name)
+    : m_Gl(gl), m_Id(id), m_Name(std::move(name)) {}
 
 GLProgram::~GLProgram() {
   if (m_Id != 0) m_Gl.DeleteProgram(m_Id);
@@ -100,13 +105,17 @@ void GLProgram::ReadActiveUniforms() {
     m_Uniforms[name] = Active{location, type};
   }
   // Sampler units never change, so they are set once here rather than per draw.
-  if (auto it = m_Uniforms.find("u_Texture"); it != m_Uniforms.end()) m_Gl.Uniform1i(it->second.location, 0);
-  if (auto it = m_Uniforms.find("u_Mask"); it != m_Uniforms.end()) m_Gl.Uniform1i(it->second.location, 1);
-  if (auto it = m_Uniforms.find("u_ViewProjection"); it != m_Uniforms.end()) m_ViewProjection = it->second.location;
+  if (auto it = m_Uniforms.find("u_Texture"); it != m_Uniforms.end())
+    m_Gl.Uniform1i(it->second.location, 0);
+  if (auto it = m_Uniforms.find("u_Mask"); it != m_Uniforms.end())
+    m_Gl.Uniform1i(it->second.location, 1);
+  if (auto it = m_Uniforms.find("u_ViewProjection"); it != m_Uniforms.end())
+    m_ViewProjection = it->second.location;
 }
 
 void GLProgram::SetViewProjection(const glm::mat4& viewProjection) const {
-  if (m_ViewProjection >= 0) m_Gl.UniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  if (m_ViewProjection >= 0)
+    m_Gl.UniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
 }
 
 void GLProgram::SetUniforms(const UniformSet& uniforms) {
@@ -115,14 +124,23 @@ void GLProgram::SetUniforms(const UniformSet& uniforms) {
     const float* value = glm::value_ptr(uniform.value);
     const GLenum type = it == m_Uniforms.end() ? 0 : it->second.type;
     switch (type) {
-      case GL_FLOAT: m_Gl.Uniform1fv(it->second.location, 1, value); break;
-      case GL_FLOAT_VEC2: m_Gl.Uniform2fv(it->second.location, 1, value); break;
-      case GL_FLOAT_VEC3: m_Gl.Uniform3fv(it->second.location, 1, value); break;
-      case GL_FLOAT_VEC4: m_Gl.Uniform4fv(it->second.location, 1, value); break;
+      case GL_FLOAT:
+        m_Gl.Uniform1fv(it->second.location, 1, value);
+        break;
+      case GL_FLOAT_VEC2:
+        m_Gl.Uniform2fv(it->second.location, 1, value);
+        break;
+      case GL_FLOAT_VEC3:
+        m_Gl.Uniform3fv(it->second.location, 1, value);
+        break;
+      case GL_FLOAT_VEC4:
+        m_Gl.Uniform4fv(it->second.location, 1, value);
+        break;
       default:
         if (m_Reported.insert(uniform.name).second) {
-          Log::Warning("Shader '{}' has no float/vec2/vec3/vec4 uniform '{}'; the property is ignored", m_Name,
-                       uniform.name);
+          Log::Warning(
+              "Shader '{}' has no float/vec2/vec3/vec4 uniform '{}'; the property is ignored",
+              m_Name, uniform.name);
         }
         break;
     }

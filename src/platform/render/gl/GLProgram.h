@@ -20,7 +20,8 @@ class GLProgram {
  public:
   /// Compiles both stages with the dialect's header and links; logs the shader log text and
   /// answers null on failure.
-  static std::unique_ptr<GLProgram> Build(const GLFunctions& gl, ShaderDialect dialect, const ShaderSource& source);
+  static std::unique_ptr<GLProgram> Build(const GLFunctions& gl, ShaderDialect dialect,
+                                          const ShaderSource& source);
   ~GLProgram();
   GLProgram(const GLProgram&) = delete;
   GLProgram& operator=(const GLProgram&) = delete;

@@ -58,7 +58,8 @@ Font::Font(TTF_Font* font, int pixelSize, std::string path)
   m_Descent = static_cast<float>(-TTF_FontDescent(m_Font));
   const int side = AtlasSide(m_LineHeight);
   m_Atlas = Image(side, side);
-  m_Fallback = TTF_GlyphIsProvided32(m_Font, c_ReplacementCharacter) ? c_ReplacementCharacter : U'?';
+  m_Fallback =
+      TTF_GlyphIsProvided32(m_Font, c_ReplacementCharacter) ? c_ReplacementCharacter : U'?';
   for (char32_t c = 32; c < 127; ++c) Rasterise(c);
 }
 
@@ -97,8 +98,10 @@ const Glyph& Font::Rasterise(char32_t codepoint) {
   TTF_GlyphMetrics32(m_Font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
   glyph.advance = static_cast<float>(advance);
 
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(m_Font, codepoint, SDL_Color{255, 255, 255, 255});
-  SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_Surface* rendered =
+      TTF_RenderGlyph32_Blended(m_Font, codepoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rgba =
+      rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (rgba) {
     // Keep only the inked pixels; the rendered surface starts at the line's top edge and at the
     // pen (or left of it, for glyphs that reach back past the pen).
@@ -126,7 +129,8 @@ const Glyph& Font::Rasterise(char32_t codepoint) {
       ++m_AtlasVersion;
     } else if (x1 >= x0 && !m_AtlasFullReported) {
       m_AtlasFullReported = true;
-      Log::Warning("Font '{}' at {} px: glyph atlas full; further new glyphs are left blank", m_Path, m_PixelSize);
+      Log::Warning("Font '{}' at {} px: glyph atlas full; further new glyphs are left blank",
+                   m_Path, m_PixelSize);
     }
   }
   SDL_FreeSurface(rgba);
@@ -157,7 +161,9 @@ glm::vec4 Font::GlyphUv(const Glyph& glyph) const {
           static_cast<float>(r.x + r.width) / width, 1.0f - static_cast<float>(r.y) / height};
 }
 
-glm::vec2 Font::Measure(std::string_view utf8) { return Layout(utf8).size; }
+glm::vec2 Font::Measure(std::string_view utf8) {
+  return Layout(utf8).size;
+}
 
 TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options) {
   const std::u32string text = DecodeUtf8(utf8);
@@ -202,12 +208,15 @@ TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options)
   layout.lines = static_cast<int>(lines.size());
   std::vector<float> widths;
   for (const LineRange& line : lines) {
-    widths.push_back(LineWidth(std::u32string_view(text).substr(line.begin, line.end - line.begin)));
+    widths.push_back(
+        LineWidth(std::u32string_view(text).substr(line.begin, line.end - line.begin)));
     layout.size.x = std::max(layout.size.x, widths.back());
   }
   layout.size.y = static_cast<float>(lines.size()) * m_LineHeight;
   const float box = maxWidth > 0.0f ? maxWidth : layout.size.x;
-  const float alignFactor = options.align == TextAlign::CENTER ? 0.5f : options.align == TextAlign::RIGHT ? 1.0f : 0.0f;
+  const float alignFactor = options.align == TextAlign::CENTER  ? 0.5f
+                            : options.align == TextAlign::RIGHT ? 1.0f
+                                                                : 0.0f;
 
   for (size_t l = 0; l < lines.size(); ++l) {
     float pen = std::round((box - widths[l]) * alignFactor);
@@ -219,8 +228,10 @@ TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options)
       const Glyph& glyph = GetGlyph(c);
       if (!glyph.atlasRect.Empty()) {
         GlyphQuad quad;
-        quad.position = {pen + static_cast<float>(glyph.offset.x), top + static_cast<float>(glyph.offset.y)};
-        quad.size = {static_cast<float>(glyph.atlasRect.width), static_cast<float>(glyph.atlasRect.height)};
+        quad.position = {pen + static_cast<float>(glyph.offset.x),
+                         top + static_cast<float>(glyph.offset.y)};
+        quad.size = {static_cast<float>(glyph.atlasRect.width),
+                     static_cast<float>(glyph.atlasRect.height)};
         quad.uv = GlyphUv(glyph);
         quad.codepoint = c;
         quad.index = i;

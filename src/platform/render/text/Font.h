@@ -42,7 +42,8 @@ struct GlyphQuad {
 
 enum class TextAlign { LEFT, CENTER, RIGHT };
 
-/// How a plain text is laid out: wrapped at spaces to `maxWidth` (0: no wrapping), aligned per line.
+/// How a plain text is laid out: wrapped at spaces to `maxWidth` (0: no wrapping), aligned per
+/// line.
 struct TextLayoutOptions {
   float maxWidth = 0.0f;
   TextAlign align = TextAlign::LEFT;

@@ -16,7 +16,8 @@ const char* FontFileName(FontStyle style) {
 std::string FindFontFile(FontStyle style) {
   std::vector<std::filesystem::path> folders;
   if (const char* fonts = std::getenv("LINKSPIRE_FONTS")) folders.emplace_back(fonts);
-  if (const char* assets = std::getenv("LINKSPIRE_ASSETS")) folders.emplace_back(std::filesystem::path(assets) / "fonts");
+  if (const char* assets = std::getenv("LINKSPIRE_ASSETS"))
+    folders.emplace_back(std::filesystem::path(assets) / "fonts");
   // Debian's fonts-dejavu-core, where the build finds the typeface too.
   folders.emplace_back("/usr/share/fonts/truetype/dejavu");
   std::string searched;
@@ -26,7 +27,8 @@ std::string FindFontFile(FontStyle style) {
     if (std::filesystem::is_regular_file(file, error)) return file.string();
     searched += (searched.empty() ? "" : ", ") + folder.string();
   }
-  Log::Error("Font '{}' not found (searched {}); text will not be drawn", FontFileName(style), searched);
+  Log::Error("Font '{}' not found (searched {}); text will not be drawn", FontFileName(style),
+             searched);
   return {};
 }
 

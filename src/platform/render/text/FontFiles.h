@@ -11,7 +11,8 @@ enum class FontStyle { REGULAR, BOLD };
 const char* FontFileName(FontStyle style);
 
 /// Full path of a style's file: first in the folder named by LINKSPIRE_FONTS, then in the build's
-/// assets (LINKSPIRE_ASSETS/fonts), then in the system's DejaVu folder. Empty, logged, if none has it.
+/// assets (LINKSPIRE_ASSETS/fonts), then in the system's DejaVu folder. Empty, logged, if none has
+/// it.
 std::string FindFontFile(FontStyle style);
 
 }  // namespace platform

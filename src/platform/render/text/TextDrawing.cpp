@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void AddText(SpriteBatch& batch, const SortKey& key, const DrawState& state, const TextLayout& layout,
-             const TextPlacement& placement) {
+void AddText(SpriteBatch& batch, const SortKey& key, const DrawState& state,
+             const TextLayout& layout, const TextPlacement& placement) {
   if (layout.quads.empty()) return;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;

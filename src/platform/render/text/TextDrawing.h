@@ -19,7 +19,7 @@ struct TextPlacement {
 };
 
 /// Adds every glyph quad of `layout` as one item (one draw call with its neighbours' state).
-void AddText(SpriteBatch& batch, const SortKey& key, const DrawState& state, const TextLayout& layout,
-             const TextPlacement& placement);
+void AddText(SpriteBatch& batch, const SortKey& key, const DrawState& state,
+             const TextLayout& layout, const TextPlacement& placement);
 
 }  // namespace platform

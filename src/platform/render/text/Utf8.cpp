@@ -31,7 +31,8 @@ std::u32string DecodeUtf8(std::string_view text) {
       code = (code << 6) | (next & 0x3F);
     }
     static constexpr char32_t c_Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    valid = valid && code >= c_Smallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    valid = valid && code >= c_Smallest[length] && code <= 0x10FFFF &&
+            !(code >= 0xD800 && code <= 0xDFFF);
     if (!valid) {
       result.push_back(c_ReplacementCharacter);
       ++i;  // resynchronise on the next byte

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float value) {
+  return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -22,13 +24,15 @@ Image::Image(int width, int height, Rgba8 fill)
 
 Rgba8 Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {0, 0, 0, 0};
-  const size_t offset = (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;
+  const size_t offset =
+      (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;
   return {m_Pixels[offset], m_Pixels[offset + 1], m_Pixels[offset + 2], m_Pixels[offset + 3]};
 }
 
 void Image::Set(int x, int y, Rgba8 pixel) {
   if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
-  const size_t offset = (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;
+  const size_t offset =
+      (static_cast<size_t>(y) * static_cast<size_t>(m_Width) + static_cast<size_t>(x)) * 4;
   std::memcpy(&m_Pixels[offset], pixel.data(), 4);
 }
 
@@ -50,19 +54,23 @@ void Image::Blit(const Image& source, int x, int y) {
   const int y1 = std::min(m_Height, y + source.Height());
   if (x0 >= x1) return;
   for (int row = y0; row < y1; ++row) {
-    const size_t srcOffset =
-        (static_cast<size_t>(row - y) * static_cast<size_t>(source.Width()) + static_cast<size_t>(x0 - x)) * 4;
-    const size_t dstOffset = (static_cast<size_t>(row) * static_cast<size_t>(m_Width) + static_cast<size_t>(x0)) * 4;
-    std::memcpy(&m_Pixels[dstOffset], &source.m_Pixels[srcOffset], static_cast<size_t>(x1 - x0) * 4);
+    const size_t srcOffset = (static_cast<size_t>(row - y) * static_cast<size_t>(source.Width()) +
+                              static_cast<size_t>(x0 - x)) *
+                             4;
+    const size_t dstOffset =
+        (static_cast<size_t>(row) * static_cast<size_t>(m_Width) + static_cast<size_t>(x0)) * 4;
+    std::memcpy(&m_Pixels[dstOffset], &source.m_Pixels[srcOffset],
+                static_cast<size_t>(x1 - x0) * 4);
   }
 }
 
 void Image::FlipRows() {
   const size_t stride = static_cast<size_t>(m_Width) * 4;
   for (int top = 0, bottom = m_Height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top) * stride),
-                     m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top + 1) * stride),
-                     m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(bottom) * stride));
+    std::swap_ranges(
+        m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top) * stride),
+        m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(top + 1) * stride),
+        m_Pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(bottom) * stride));
   }
 }
 

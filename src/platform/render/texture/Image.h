@@ -46,7 +46,8 @@ class Image {
 
 /// Premultiplies a straight-alpha colour (components 0..1) into a pixel.
 Rgba8 PremultipliedPixel(const glm::vec4& straight);
-/// The straight-alpha colour of a premultiplied pixel (transparent pixels read as transparent black).
+/// The straight-alpha colour of a premultiplied pixel (transparent pixels read as transparent
+/// black).
 glm::vec4 StraightColor(Rgba8 pixel);
 
 }  // namespace platform

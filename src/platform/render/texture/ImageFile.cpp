@@ -34,7 +34,8 @@ Image LoadImageFile(const std::string& path) {
   }
   Image image(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) {
       const uint8_t* p = row + x * 4;
       image.Set(x, y,
@@ -49,7 +50,8 @@ bool SavePng(const Image& image, const std::string& path) {
     Log::Error("Screenshot '{}': nothing to write (empty picture)", path);
     return false;
   }
-  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+  Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     Log::Error("Screenshot '{}': no surface: {}", path, SDL_GetError());
     return false;
@@ -58,7 +60,8 @@ bool SavePng(const Image& image, const std::string& path) {
     auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < image.Width(); ++x) {
       const glm::vec4 c = StraightColor(image.At(x, y));
-      const Rgba8 straight = {static_cast<uint8_t>(c.r * 255.0f + 0.5f), static_cast<uint8_t>(c.g * 255.0f + 0.5f),
+      const Rgba8 straight = {static_cast<uint8_t>(c.r * 255.0f + 0.5f),
+                              static_cast<uint8_t>(c.g * 255.0f + 0.5f),
                               static_cast<uint8_t>(c.b * 255.0f + 0.5f), image.At(x, y)[3]};
       std::memcpy(row + x * 4, straight.data(), 4);
     }

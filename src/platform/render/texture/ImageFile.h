@@ -11,7 +11,8 @@ namespace platform {
 /// or unreadable file is logged with its path and answers an empty picture.
 Image LoadImageFile(const std::string& path);
 
-/// Writes a picture as PNG (straight alpha, as image viewers expect). Answers false, logged, on failure.
+/// Writes a picture as PNG (straight alpha, as image viewers expect). Answers false, logged, on
+/// failure.
 bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace platform

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace Sdf {
 
-float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+float Circle(glm::vec2 p, glm::vec2 centre, float radius) {
+  return glm::length(p - centre) - radius;
+}
 
 float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 halfSize, float radius) {
   const glm::vec2 q = glm::abs(p - centre) - halfSize + glm::vec2(radius);
@@ -20,7 +22,8 @@ float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 halfSize, float radius
 float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
   const glm::vec2 ab = b - a;
   const float lengthSquared = glm::dot(ab, ab);
-  const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+  const float t =
+      lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
   return glm::length(p - (a + ab * t)) - radius;
 }
 
@@ -45,7 +48,8 @@ float Polygon(glm::vec2 p, std::span<const glm::vec2> points) {
 }  // namespace Sdf
 
 void ShapePainter::Fill(const DistanceField& shape, Color color) {
-  Paint(shape, [color](glm::vec2) { return color; }, 0.0f);
+  Paint(
+      shape, [color](glm::vec2) { return color; }, 0.0f);
 }
 
 void ShapePainter::Fill(const DistanceField& shape, const std::function<Color(glm::vec2)>& paint) {
@@ -53,10 +57,12 @@ void ShapePainter::Fill(const DistanceField& shape, const std::function<Color(gl
 }
 
 void ShapePainter::FillSoft(const DistanceField& shape, Color color, float feather) {
-  Paint(shape, [color](glm::vec2) { return color; }, std::max(feather, 0.0f));
+  Paint(
+      shape, [color](glm::vec2) { return color; }, std::max(feather, 0.0f));
 }
 
-void ShapePainter::Paint(const DistanceField& shape, const std::function<Color(glm::vec2)>& paint, float feather) {
+void ShapePainter::Paint(const DistanceField& shape, const std::function<Color(glm::vec2)>& paint,
+                         float feather) {
   for (int y = 0; y < m_Target.Height(); ++y) {
     for (int x = 0; x < m_Target.Width(); ++x) {
       const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};

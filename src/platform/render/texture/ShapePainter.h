@@ -24,9 +24,15 @@ float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 halfSize, float radius
 float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius);
 /// A simple polygon (either winding; concave allowed).
 float Polygon(glm::vec2 p, std::span<const glm::vec2> points);
-inline float Union(float a, float b) { return a < b ? a : b; }
-inline float Subtract(float from, float cut) { return from > -cut ? from : -cut; }
-inline float Intersect(float a, float b) { return a > b ? a : b; }
+inline float Union(float a, float b) {
+  return a < b ? a : b;
+}
+inline float Subtract(float from, float cut) {
+  return from > -cut ? from : -cut;
+}
+inline float Intersect(float a, float b) {
+  return a > b ? a : b;
+}
 }  // namespace Sdf
 
 /// Paints over an Image with the "over" operator. Coverage comes from the distance at each pixel
@@ -43,7 +49,8 @@ class ShapePainter {
   void FillSoft(const DistanceField& shape, Color color, float feather);
 
  private:
-  void Paint(const DistanceField& shape, const std::function<Color(glm::vec2)>& paint, float feather);
+  void Paint(const DistanceField& shape, const std::function<Color(glm::vec2)>& paint,
+             float feather);
 
   Image& m_Target;
 };

@@ -15,8 +15,9 @@ namespace platform {
 namespace {
 
 constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
-  return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-          static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+  return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f,
+          static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgb & 0xFFu) / 255.0f,
+          alpha};
 }
 
 constexpr Color c_White = Color::White();
@@ -25,21 +26,30 @@ constexpr Color c_White = Color::White();
 constexpr float c_WorkerEyeX[2] = {0.52f, 0.68f};
 
 /// Picture size clamped to something drawable (a content error must not make a 0 or huge picture).
-int Clamped(int size) { return std::clamp(size, 1, 4096); }
+int Clamped(int size) {
+  return std::clamp(size, 1, 4096);
+}
 
-float Float(int size) { return static_cast<float>(size); }
+float Float(int size) {
+  return static_cast<float>(size);
+}
 
-glm::vec2 Centre(int size) { return glm::vec2(Float(size) * 0.5f); }
+glm::vec2 Centre(int size) {
+  return glm::vec2(Float(size) * 0.5f);
+}
 
 }  // namespace
 
-Image TextureFactory::WhitePixel() { return Image(1, 1, {255, 255, 255, 255}); }
+Image TextureFactory::WhitePixel() {
+  return Image(1, 1, {255, 255, 255, 255});
+}
 
 Image TextureFactory::Disc(int size) {
   size = Clamped(size);
   Image image(size, size);
   const float radius = Float(size) * 0.5f;
-  ShapePainter(image).Fill([&](glm::vec2 p) { return Sdf::Circle(p, Centre(size), radius); }, c_White);
+  ShapePainter(image).Fill([&](glm::vec2 p) { return Sdf::Circle(p, Centre(size), radius); },
+                           c_White);
   return image;
 }
 
@@ -49,7 +59,8 @@ Image TextureFactory::Ring(int size, float thickness) {
   const float outer = Float(size) * 0.5f;
   const float half = std::clamp(thickness, 1.0f, outer) * 0.5f;
   ShapePainter(image).Fill(
-      [&](glm::vec2 p) { return std::abs(Sdf::Circle(p, Centre(size), outer - half)) - half; }, c_White);
+      [&](glm::vec2 p) { return std::abs(Sdf::Circle(p, Centre(size), outer - half)) - half; },
+      c_White);
   return image;
 }
 
@@ -57,7 +68,8 @@ Image TextureFactory::RoundedBox(int size, float radius) {
   size = Clamped(size);
   Image image(size, size);
   const float r = std::clamp(radius, 0.0f, Float(size) * 0.5f);
-  ShapePainter(image).Fill([&](glm::vec2 p) { return Sdf::RoundedBox(p, Centre(size), Centre(size), r); }, c_White);
+  ShapePainter(image).Fill(
+      [&](glm::vec2 p) { return Sdf::RoundedBox(p, Centre(size), Centre(size), r); }, c_White);
   return image;
 }
 
@@ -104,7 +116,9 @@ Image TextureFactory::ShadowBlob(int size, float strength) {
   return image;
 }
 
-float TextureFactory::NodeRimWidth(int size) { return std::max(2.0f, Float(Clamped(size)) / 16.0f); }
+float TextureFactory::NodeRimWidth(int size) {
+  return std::max(2.0f, Float(Clamped(size)) / 16.0f);
+}
 
 Image TextureFactory::Node(int size, const NodeStyle& style) {
   size = Clamped(size);
@@ -117,8 +131,8 @@ Image TextureFactory::Node(int size, const NodeStyle& style) {
   painter.Fill([&](glm::vec2 p) { return Sdf::Circle(p, centre, radius - rim); }, style.body);
   // A crescent-free round glint up and to the left, where the light comes from.
   const glm::vec2 glint = centre + glm::vec2(-0.32f, -0.32f) * radius;
-  painter.FillSoft([&](glm::vec2 p) { return Sdf::Circle(p, glint, radius * 0.17f); }, style.highlight,
-                   std::max(1.5f, radius * 0.08f));
+  painter.FillSoft([&](glm::vec2 p) { return Sdf::Circle(p, glint, radius * 0.17f); },
+                   style.highlight, std::max(1.5f, radius * 0.08f));
   return image;
 }
 
@@ -133,16 +147,21 @@ Image TextureFactory::Worker(int size, const WorkerStyle& style) {
   auto body = [&](glm::vec2 p) { return Sdf::RoundedBox(p, centre, half, round); };
   painter.Fill(body, style.shade);
   // The lit part: the body minus a band along its lower back, so it reads as a rounded volume.
-  painter.Fill([&](glm::vec2 p) {
-    return Sdf::Intersect(body(p) + s * 0.035f, Sdf::Circle(p, centre + glm::vec2(s * 0.05f, -s * 0.10f), s * 0.43f));
-  }, style.body);
+  painter.Fill(
+      [&](glm::vec2 p) {
+        return Sdf::Intersect(body(p) + s * 0.035f,
+                              Sdf::Circle(p, centre + glm::vec2(s * 0.05f, -s * 0.10f), s * 0.43f));
+      },
+      style.body);
   // Eyes sit towards the front (right) so the worker reads as facing its walking direction.
   const float eyeRadius = s * 0.05f;
   const float eyeY = s * 0.37f;
-  painter.Fill([&](glm::vec2 p) {
-    return Sdf::Union(Sdf::Circle(p, {s * c_WorkerEyeX[0], eyeY}, eyeRadius),
-                      Sdf::Circle(p, {s * c_WorkerEyeX[1], eyeY}, eyeRadius));
-  }, style.eyes);
+  painter.Fill(
+      [&](glm::vec2 p) {
+        return Sdf::Union(Sdf::Circle(p, {s * c_WorkerEyeX[0], eyeY}, eyeRadius),
+                          Sdf::Circle(p, {s * c_WorkerEyeX[1], eyeY}, eyeRadius));
+      },
+      style.eyes);
   return image;
 }
 
@@ -154,16 +173,19 @@ Image TextureFactory::Coin(int size) {
   const float radius = Float(size) * 0.5f;
   const float rim = std::max(2.0f, radius * 0.13f);
   painter.Fill([&](glm::vec2 p) { return Sdf::Circle(p, centre, radius); }, Hex(0xD68F12));
-  painter.Fill([&](glm::vec2 p) { return Sdf::Circle(p, centre, radius - rim); }, [&](glm::vec2 p) {
-    const float t = std::clamp((p.y - (centre.y - radius)) / (2.0f * radius), 0.0f, 1.0f);
-    return Color::Lerp(Hex(0xFFD95A), Hex(0xF5B82E), t);
-  });
+  painter.Fill([&](glm::vec2 p) { return Sdf::Circle(p, centre, radius - rim); },
+               [&](glm::vec2 p) {
+                 const float t =
+                     std::clamp((p.y - (centre.y - radius)) / (2.0f * radius), 0.0f, 1.0f);
+                 return Color::Lerp(Hex(0xFFD95A), Hex(0xF5B82E), t);
+               });
   const float inner = radius * 0.58f;
   const float line = std::max(1.0f, radius * 0.05f);
-  painter.Fill([&](glm::vec2 p) { return std::abs(Sdf::Circle(p, centre, inner)) - line; }, Hex(0xE09E1C));
+  painter.Fill([&](glm::vec2 p) { return std::abs(Sdf::Circle(p, centre, inner)) - line; },
+               Hex(0xE09E1C));
   const glm::vec2 glint = centre + glm::vec2(-0.36f, -0.36f) * radius;
-  painter.FillSoft([&](glm::vec2 p) { return Sdf::Circle(p, glint, radius * 0.13f); }, Hex(0xFFF6D0, 0.9f),
-                   std::max(1.5f, radius * 0.06f));
+  painter.FillSoft([&](glm::vec2 p) { return Sdf::Circle(p, glint, radius * 0.13f); },
+                   Hex(0xFFF6D0, 0.9f), std::max(1.5f, radius * 0.06f));
   return image;
 }
 
@@ -179,7 +201,8 @@ Image TextureFactory::Star(int size) {
     const float r = (i % 2 == 0 ? outer : outer * 0.45f) - rounding;
     points[i] = centre + r * glm::vec2(std::cos(angle), std::sin(angle));
   }
-  ShapePainter(image).Fill([&](glm::vec2 p) { return Sdf::Polygon(p, points) - rounding; }, c_White);
+  ShapePainter(image).Fill([&](glm::vec2 p) { return Sdf::Polygon(p, points) - rounding; },
+                           c_White);
   return image;
 }
 
@@ -192,17 +215,21 @@ Image TextureFactory::Lock(int size) {
   const glm::vec2 arcCentre{s * 0.5f, s * 0.36f};
   const float arcRadius = s * 0.20f;
   const float arcHalf = s * 0.065f;
-  ShapePainter(image).Fill([&](glm::vec2 p) {
-    const float body = Sdf::RoundedBox(p, bodyCentre, bodyHalf, s * 0.08f);
-    // The shackle: the upper half of a ring, carried down into the body as two straight legs.
-    const float ring = std::abs(Sdf::Circle(p, arcCentre, arcRadius)) - arcHalf;
-    const float upper = Sdf::Intersect(ring, p.y - arcCentre.y);
-    const float legs = Sdf::Union(Sdf::RoundedBox(p, {arcCentre.x - arcRadius, s * 0.45f}, {arcHalf, s * 0.09f}, 0.0f),
-                                  Sdf::RoundedBox(p, {arcCentre.x + arcRadius, s * 0.45f}, {arcHalf, s * 0.09f}, 0.0f));
-    const float keyhole = Sdf::Union(Sdf::Circle(p, {s * 0.5f, s * 0.62f}, s * 0.065f),
-                                     Sdf::RoundedBox(p, {s * 0.5f, s * 0.71f}, {s * 0.03f, s * 0.08f}, s * 0.03f));
-    return Sdf::Subtract(Sdf::Union(body, Sdf::Union(upper, legs)), keyhole);
-  }, c_White);
+  ShapePainter(image).Fill(
+      [&](glm::vec2 p) {
+        const float body = Sdf::RoundedBox(p, bodyCentre, bodyHalf, s * 0.08f);
+        // The shackle: the upper half of a ring, carried down into the body as two straight legs.
+        const float ring = std::abs(Sdf::Circle(p, arcCentre, arcRadius)) - arcHalf;
+        const float upper = Sdf::Intersect(ring, p.y - arcCentre.y);
+        const float legs = Sdf::Union(
+            Sdf::RoundedBox(p, {arcCentre.x - arcRadius, s * 0.45f}, {arcHalf, s * 0.09f}, 0.0f),
+            Sdf::RoundedBox(p, {arcCentre.x + arcRadius, s * 0.45f}, {arcHalf, s * 0.09f}, 0.0f));
+        const float keyhole = Sdf::Union(
+            Sdf::Circle(p, {s * 0.5f, s * 0.62f}, s * 0.065f),
+            Sdf::RoundedBox(p, {s * 0.5f, s * 0.71f}, {s * 0.03f, s * 0.08f}, s * 0.03f));
+        return Sdf::Subtract(Sdf::Union(body, Sdf::Union(upper, legs)), keyhole);
+      },
+      c_White);
   return image;
 }
 
@@ -211,13 +238,17 @@ Image TextureFactory::Arrow(int size) {
   Image image(size, size);
   const float s = Float(size);
   const float rounding = s * 0.03f;
-  const std::array<glm::vec2, 3> head = {glm::vec2{s * 0.50f + rounding, s * 0.16f + rounding * 2.0f},
-                                         glm::vec2{s * 0.90f - rounding * 2.0f, s * 0.50f},
-                                         glm::vec2{s * 0.50f + rounding, s * 0.84f - rounding * 2.0f}};
-  ShapePainter(image).Fill([&](glm::vec2 p) {
-    const float shaft = Sdf::RoundedBox(p, {s * 0.36f, s * 0.5f}, {s * 0.24f, s * 0.11f}, s * 0.05f);
-    return Sdf::Union(shaft, Sdf::Polygon(p, head) - rounding);
-  }, c_White);
+  const std::array<glm::vec2, 3> head = {
+      glm::vec2{s * 0.50f + rounding, s * 0.16f + rounding * 2.0f},
+      glm::vec2{s * 0.90f - rounding * 2.0f, s * 0.50f},
+      glm::vec2{s * 0.50f + rounding, s * 0.84f - rounding * 2.0f}};
+  ShapePainter(image).Fill(
+      [&](glm::vec2 p) {
+        const float shaft =
+            Sdf::RoundedBox(p, {s * 0.36f, s * 0.5f}, {s * 0.24f, s * 0.11f}, s * 0.05f);
+        return Sdf::Union(shaft, Sdf::Polygon(p, head) - rounding);
+      },
+      c_White);
   return image;
 }
 
@@ -230,7 +261,10 @@ Image TextureFactory::Check(int size) {
   const glm::vec2 b{s * 0.40f, s * 0.74f};
   const glm::vec2 c{s * 0.82f, s * 0.28f};
   ShapePainter(image).Fill(
-      [&](glm::vec2 p) { return Sdf::Union(Sdf::Segment(p, a, b, half), Sdf::Segment(p, b, c, half)); }, c_White);
+      [&](glm::vec2 p) {
+        return Sdf::Union(Sdf::Segment(p, a, b, half), Sdf::Segment(p, b, c, half));
+      },
+      c_White);
   return image;
 }
 
@@ -241,9 +275,12 @@ Image TextureFactory::Cross(int size) {
   const float half = s * 0.075f;
   const float lo = s * 0.22f;
   const float hi = s * 0.78f;
-  ShapePainter(image).Fill([&](glm::vec2 p) {
-    return Sdf::Union(Sdf::Segment(p, {lo, lo}, {hi, hi}, half), Sdf::Segment(p, {hi, lo}, {lo, hi}, half));
-  }, c_White);
+  ShapePainter(image).Fill(
+      [&](glm::vec2 p) {
+        return Sdf::Union(Sdf::Segment(p, {lo, lo}, {hi, hi}, half),
+                          Sdf::Segment(p, {hi, lo}, {lo, hi}, half));
+      },
+      c_White);
   return image;
 }
 

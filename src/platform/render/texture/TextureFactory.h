@@ -1,4 +1,5 @@
-/// @file The game's pictures, drawn by code at start-up: flat vector shapes, soft edges, round corners.
+/// @file The game's pictures, drawn by code at start-up: flat vector shapes, soft edges, round
+/// corners.
 #pragma once
 
 #include "platform/math/Color.h"

@@ -32,7 +32,8 @@ void TextureLibrary::CreateBuiltIns() {
   const int border = static_cast<int>(c_BoxRadius) + 1;
   Add("rounded-box", TextureFactory::RoundedBox(c_BoxSize, c_BoxRadius), {}, glm::ivec4(border));
   Add("gradient-vertical", TextureFactory::VerticalGradient(256, white, white.WithAlpha(0.0f)), {});
-  Add("gradient-horizontal", TextureFactory::HorizontalGradient(256, white, white.WithAlpha(0.0f)), {});
+  Add("gradient-horizontal", TextureFactory::HorizontalGradient(256, white, white.WithAlpha(0.0f)),
+      {});
   Add("shadow", TextureFactory::ShadowBlob(64), c_Smooth);
   Add("node", TextureFactory::Node(c_ShapeSize), c_Smooth);
   Add("worker", TextureFactory::Worker(c_ShapeSize), c_Smooth);
@@ -44,8 +45,8 @@ void TextureLibrary::CreateBuiltIns() {
   Add("cross", TextureFactory::Cross(c_ShapeSize), c_Smooth);
 }
 
-const Texture& TextureLibrary::Add(const std::string& name, const Image& image, const TextureSampling& sampling,
-                                   glm::ivec4 border) {
+const Texture& TextureLibrary::Add(const std::string& name, const Image& image,
+                                   const TextureSampling& sampling, glm::ivec4 border) {
   auto existing = m_Textures.find(name);
   if (existing != m_Textures.end()) {
     m_Device.DestroyTexture(existing->second.handle);
@@ -75,7 +76,8 @@ const Texture* TextureLibrary::Find(std::string_view name) const {
 
 const Texture& TextureLibrary::Get(std::string_view name) const {
   if (const Texture* texture = Find(name)) return *texture;
-  if (m_Reported.emplace(name).second) Log::Warning("Texture '{}' is unknown; drawing it white", name);
+  if (m_Reported.emplace(name).second)
+    Log::Warning("Texture '{}' is unknown; drawing it white", name);
   return m_White;
 }
 

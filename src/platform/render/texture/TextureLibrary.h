@@ -39,7 +39,8 @@ class TextureLibrary {
   const Texture& Add(const std::string& name, const Image& image, const TextureSampling& sampling,
                      glm::ivec4 border = glm::ivec4(0));
   /// Loads a picture file under a name; an unreadable file leaves the name drawing white.
-  const Texture& LoadFile(const std::string& name, const std::string& path, const TextureSampling& sampling = {});
+  const Texture& LoadFile(const std::string& name, const std::string& path,
+                          const TextureSampling& sampling = {});
 
   const Texture* Find(std::string_view name) const;
   const Texture& Get(std::string_view name) const;

@@ -21,14 +21,15 @@ bool StartVideo(const std::string& driver) {
   if (!driver.empty()) {
     const char* current = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     if (current && driver != current) {
-      Log::Warning("Window: SDL video already runs on '{}'; restarting it on '{}'", current, driver);
+      Log::Warning("Window: SDL video already runs on '{}'; restarting it on '{}'", current,
+                   driver);
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error("Window: SDL video ({}) does not start: {}", driver.empty() ? "default driver" : driver,
-               SDL_GetError());
+    Log::Error("Window: SDL video ({}) does not start: {}",
+               driver.empty() ? "default driver" : driver, SDL_GetError());
     return false;
   }
   return true;
@@ -37,7 +38,8 @@ bool StartVideo(const std::string& driver) {
 void RequestContext(GraphicsApi api) {
   SDL_GL_ResetAttributes();
   const bool gles = api == GraphicsApi::GLES_30;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   if (!gles) SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
@@ -58,8 +60,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
   window->m_Headless = settings.headless;
   window->m_Api = settings.api;
   const std::string driver = !settings.videoDriver.empty() ? settings.videoDriver
-                             : settings.headless          ? std::string("offscreen")
-                                                          : std::string();
+                             : settings.headless           ? std::string("offscreen")
+                                                           : std::string();
   if (!StartVideo(driver)) return nullptr;
   window->m_VideoStarted = true;
 
@@ -68,8 +70,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (settings.headless) flags |= SDL_WINDOW_HIDDEN;
   const glm::ivec2 size = glm::max(settings.size, glm::ivec2(1));
-  window->m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                      size.y, flags);
+  window->m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window->m_Window) {
     Log::Error("Window: SDL cannot open a {}x{} window: {}", size.x, size.y, SDL_GetError());
     return nullptr;
@@ -77,14 +79,15 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
   const char* apiName = settings.api == GraphicsApi::GLES_30 ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
   window->m_Context = SDL_GL_CreateContext(window->m_Window);
   if (!window->m_Context) {
-    Log::Error("Window: no {} context on video driver '{}': {}", apiName, SDL_GetCurrentVideoDriver(),
-               SDL_GetError());
+    Log::Error("Window: no {} context on video driver '{}': {}", apiName,
+               SDL_GetCurrentVideoDriver(), SDL_GetError());
     return nullptr;
   }
   const std::vector<std::string> missing =
       window->m_Gl.Load([](const char* name) { return SDL_GL_GetProcAddress(name); });
   if (!missing.empty()) {
-    Log::Error("Window: the {} context lacks {} functions (first: {})", apiName, missing.size(), missing.front());
+    Log::Error("Window: the {} context lacks {} functions (first: {})", apiName, missing.size(),
+               missing.front());
     return nullptr;
   }
 
@@ -96,8 +99,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
   info.shadingLanguage = GlString(window->m_Gl, GL_SHADING_LANGUAGE_VERSION);
   window->SetVsync(settings.vsync && !settings.headless);
   const glm::ivec2 drawable = window->DrawableSize();
-  Log::Info("Window: {}x{} points, {}x{} pixels, driver '{}', GL '{}' on '{}'", size.x, size.y, drawable.x,
-            drawable.y, info.videoDriver, info.version, info.renderer);
+  Log::Info("Window: {}x{} points, {}x{} pixels, driver '{}', GL '{}' on '{}'", size.x, size.y,
+            drawable.x, drawable.y, info.videoDriver, info.version, info.renderer);
   return window;
 }
 
@@ -133,13 +136,18 @@ bool Window::SetVsync(bool enabled) {
   // Adaptive vsync (-1) skips the wait on a late frame instead of halving the frame rate.
   bool accepted = !enabled ? SDL_GL_SetSwapInterval(0) == 0
                            : (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-  if (!accepted) Log::Warning("Window: the driver refuses vsync {}: {}", enabled ? "on" : "off", SDL_GetError());
+  if (!accepted)
+    Log::Warning("Window: the driver refuses vsync {}: {}", enabled ? "on" : "off", SDL_GetError());
   m_Vsync = enabled && accepted;
   return accepted;
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(m_Window); }
+void Window::SwapBuffers() {
+  SDL_GL_SwapWindow(m_Window);
+}
 
-ShaderDialect Window::Dialect() const { return DialectFromVersion(m_Info.version); }
+ShaderDialect Window::Dialect() const {
+  return DialectFromVersion(m_Info.version);
+}
 
 }  // namespace platform
