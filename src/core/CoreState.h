@@ -1,0 +1,11 @@
+/// @file CoreState: the game flow's state as JSON, for state dumps and automation checks.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+/// {"phase": "MAIN_MENU", "currentView": "MAIN", "views": ["MainMenuView"], "timeScale": 1,
+///  "targetFrameRate": 60, "inputEnabled": false, "remoteSettingsReady": true,
+///  "gameConfig": "GameConfigs/ABEndingGameConfig", "scene": "Game", "sdkScreen": ""}.
+/// "views" lists the screens currently shown (fading in or visible), in the screen manager's
+/// order. Keys whose manager is absent are null.
+nlohmann::json CoreStateJson();

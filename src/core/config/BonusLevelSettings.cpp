@@ -1,0 +1,19 @@
+#include "core/config/BonusLevelSettings.h"
+
+#include "core/rewards/ChestEvents.h"
+#include "core/rewards/CoinEconomy.h"
+#include "core/rewards/RewardManager.h"
+#include "platform/math/Rounding.h"
+
+void BonusLevelSettings::Initialize() {
+  m_ChestToken = ChestEvents::EventOnChestAnimationComplete().Subscribe(
+      [this] { OnChestAnimationComplete(); });
+}
+
+void BonusLevelSettings::OnChestAnimationComplete() {
+  CoinEconomy& economy = CoinEconomy::Current();
+  const int reward =
+      platform::CeilToInt(static_cast<float>(m_CompletionGoldReward) * economy.GetIncomeValue());
+  economy.AddCurrency(reward, -1);
+  RewardManager::AddLevelReward(reward);
+}

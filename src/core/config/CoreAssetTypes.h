@@ -1,0 +1,6 @@
+/// @file The data asset types of the game's flow, registered by name for their files.
+#pragma once
+
+/// Registers GameConfig, ZoningColor, LevelSettings, BonusLevelSettings, StructureParams and
+/// ABTestSet with the asset registry. Safe to call more than once.
+void RegisterCoreAssetTypes();

@@ -1,0 +1,48 @@
+/// @file ViewBase: how every screen shows, hides and fades, in unscaled time.
+#pragma once
+
+#include "core/screens/FadeGroup.h"
+#include "core/singletons/InterfaceRef.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Signal.h"
+
+/// The non-template part of View<T>: a screen fades its group in and out over unscaled time, so
+/// it keeps fading while the game's time scale is 0 (the failure offer) or slowed (fever).
+/// While fading it is not interactable; it blocks touches from Show until Hide.
+class ViewBase : public platform::Component {
+ public:
+  void DescribeFields(platform::FieldList& fields) override;
+  /// Finds the group on the screen's object (unless one was given) and starts hidden.
+  void Awake() override;
+  void Update() override;
+
+  /// Blocks touches, fades in, then fires EventOnShow.
+  virtual void Show();
+  /// Stops blocking touches, fires EventOnHide, and fades out if visible.
+  virtual void Hide();
+  void Transition(bool inOrOut);
+
+  /// Fades `groupComponent` (which must implement FadeGroup) instead of the one found at Awake.
+  void SetGroup(platform::Component* groupComponent) { m_Group = InterfaceRef<FadeGroup>(groupComponent); }
+  FadeGroup* GetGroup() const { return m_Group.Get(); }
+  bool IsVisible() const { return m_Visible; }
+  bool InTransition() const { return m_InTransition; }
+
+  platform::Signal<> EventOnShow;
+  platform::Signal<> EventOnHide;
+  float m_FadeInDuration = 0.3f;
+  float m_FadeOutDuration = 0.3f;
+
+ protected:
+  InterfaceRef<FadeGroup> m_Group;
+  bool m_Visible = false;
+  /// Unscaled seconds when the current fade began.
+  float m_StartTime = 0.0f;
+  float m_Duration = 0.0f;
+  bool m_InTransition = false;
+  /// True while fading in.
+  bool m_InOrOut = false;
+
+ private:
+  void FinishTransition();
+};

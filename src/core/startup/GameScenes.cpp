@@ -1,0 +1,87 @@
+#include "core/startup/GameScenes.h"
+
+#include "core/phases/FSMManager.h"
+#include "core/phases/IdleInputManager.h"
+#include "core/remote/ABTestManager.h"
+#include "core/remote/RemoteConfigLoader.h"
+#include "core/screens/ScreenGroup.h"
+#include "core/screens/ScreenTitle.h"
+#include "core/screens/UIManager.h"
+#include "core/sdk/LocalSdkDriver.h"
+#include "core/startup/Preload.h"
+#include "platform/scene/ObjectFinder.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+template <class View>
+void AddScreen(platform::SceneObject& canvas, const char* name, const char* title) {
+  platform::SceneObject* screen = canvas.CreateChild(name);
+  screen->AddComponent<ScreenGroup>();
+  screen->AddComponent<View>();
+  screen->CreateChild("Title")->AddComponent<ScreenTitle>()->m_Text = title;
+}
+
+void AddScreens() {
+  platform::SceneObject& canvas = *platform::SceneManager::CreateObject("Canvas");
+  AddScreen<MainMenuView>(canvas, "MainMenuView", "LINKSPIRE");
+  AddScreen<GameView>(canvas, "GameView", "Build!");
+  AddScreen<SuccessView>(canvas, "SuccessView", "LEVEL COMPLETED!");
+  AddScreen<FailureView>(canvas, "FailureView", "LEVEL FAILED");
+  AddScreen<WorldsView>(canvas, "WorldsView", "Worlds");
+  AddScreen<LevelsView>(canvas, "LevelsView", "Levels");
+  AddScreen<MinigameView>(canvas, "MinigameView", "Build higher!");
+  AddScreen<NodesBarView>(canvas, "NodesBarView", "Nodes");
+  AddScreen<LandmarkUnlockView>(canvas, "LandmarkUnlockView", "New landmark");
+  AddScreen<LeaderboardView>(canvas, "LeaderboardView", "Leaderboard");
+  AddScreen<StructureSkinUnlockView>(canvas, "StructureSkinUnlockView", "New skin");
+}
+
+// Fields are set before the component wakes, as a scene file would have them.
+template <class T, class Configure>
+T* AddConfigured(platform::SceneObject& object, Configure&& configure) {
+  const bool wasActive = object.activeSelf();
+  object.SetActive(false);
+  T* component = object.AddComponent<T>();
+  configure(*component);
+  object.SetActive(wasActive);
+  return component;
+}
+
+// Never freed: a template is made of scene objects, which must not be freed after the handle
+// table at exit.
+std::shared_ptr<platform::SceneObject> DefaultInputManagerTemplate() {
+  static const auto* s_Template = new std::shared_ptr<platform::SceneObject>([] {
+    std::shared_ptr<platform::SceneObject> root = platform::SceneObject::CreateTemplate("InputManager");
+    root->AddComponent<IdleInputManager>();
+    return root;
+  }());
+  return *s_Template;
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+  platform::SceneManager::RegisterScene(c_StartupScene, &GameScenes::BuildStartupScene);
+  platform::SceneManager::RegisterScene(c_GameScene, &GameScenes::BuildGameScene);
+}
+
+void GameScenes::BuildStartupScene(platform::Scene&) {
+  LocalSdkDriver::EnsureExists();
+  if (platform::FindObjectOfExactType<RemoteConfigLoader>() == nullptr) {
+    platform::SceneManager::CreateObject("RemoteConfigLoader")->AddComponent<RemoteConfigLoader>();
+  }
+  platform::SceneManager::CreateObject("Preload")->AddComponent<Preload>();
+}
+
+void GameScenes::BuildGameScene(platform::Scene&) {
+  platform::SceneObject& abTests = *platform::SceneManager::CreateObject("ABTestManager");
+  abTests.AddComponent<ABTestManager>();
+  AddScreens();
+  platform::SceneManager::CreateObject("UIManager")->AddComponent<UIManager>();
+  platform::SceneObject& managers = *platform::SceneManager::CreateObject("Managers");
+  AddConfigured<FSMManager>(*managers.CreateChild("FSMManager"), [](FSMManager& fsm) {
+    fsm.m_DefaultInputManager = TemplateAsset(DefaultInputManagerTemplate());
+  });
+}

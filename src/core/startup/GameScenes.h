@@ -1,0 +1,23 @@
+/// @file GameScenes: the start-up scene and the game scene, built in code.
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+/// Builders of the game's two scenes.
+///
+/// Start-up scene: the remote-settings loader (one per run, kept across loads), the local SDK's
+/// driver when the local SDK is wired, and Preload.
+/// Game scene: the A/B test manager, the screens (each a placeholder with a title) under a
+/// canvas, the screen manager, and the phase manager with its default input-manager template.
+class GameScenes {
+ public:
+  static constexpr const char* c_StartupScene = "Startup";
+  static constexpr const char* c_GameScene = "Game";
+
+  /// Registers both scenes, start-up first (build index 0, then 1).
+  static void Register();
+  static void BuildStartupScene(platform::Scene& scene);
+  static void BuildGameScene(platform::Scene& scene);
+};
