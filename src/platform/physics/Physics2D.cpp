@@ -1,0 +1,267 @@
+/// @file Physics2D: the world, its registrations and the fixed step.
+#include "platform/physics/Physics2D.h"
+
+#include "platform/log/Log.h"
+#include "platform/physics/Box2DLinks.h"
+#include "platform/physics/PhysicsSettings2D.h"
+#include "platform/physics/body/RigidBody2D.h"
+#include "platform/physics/colliders/Collider2D.h"
+#include "platform/physics/joints/Joint2D.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+std::vector<Physics2D*>& Worlds() {
+  static std::vector<Physics2D*> s_Worlds;
+  return s_Worlds;
+}
+
+template <class T>
+void Unregister(std::vector<T*>& list, T* item) {
+  const auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) *it = nullptr;
+}
+
+}  // namespace
+
+Physics2D::Physics2D() {
+  m_World = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+  m_World->SetContactFilter(&m_Listener);
+  m_World->SetContactListener(&m_Listener);
+  m_World->SetDestructionListener(&m_Listener);
+  m_World->SetAllowSleeping(true);
+  const b2BodyDef ground;
+  m_Ground = m_World->CreateBody(&ground);
+  Worlds().push_back(this);
+}
+
+Physics2D::~Physics2D() {
+  // Components outlive the world here: they forget their Box2D objects without touching them.
+  for (RigidBody2D* body : m_Bodies) {
+    if (body != nullptr) body->ForgetWorld();
+  }
+  for (Collider2D* collider : m_Colliders) {
+    if (collider != nullptr) collider->ForgetWorld();
+  }
+  for (Joint2D* joint : m_Joints) {
+    if (joint != nullptr) joint->ForgetWorld();
+  }
+  std::erase(Worlds(), this);
+}
+
+Physics2D* Physics2D::Active() { return Worlds().empty() ? nullptr : Worlds().back(); }
+
+// --- Settings -----------------------------------------------------------------------------------
+
+glm::vec2 Physics2D::gravity() const { return ToGlm(m_World->GetGravity()); }
+
+void Physics2D::SetGravity(glm::vec2 gravity) {
+  m_World->SetGravity(ToB2(gravity));
+  for (b2Body* body = m_World->GetBodyList(); body != nullptr; body = body->GetNext()) {
+    if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+  }
+}
+
+void Physics2D::SetIterations(int velocityIterations, int positionIterations) {
+  if (velocityIterations < 1 || positionIterations < 1) {
+    Log::Error("physics: iterations {} / {} must be at least 1; ignored", velocityIterations,
+               positionIterations);
+    return;
+  }
+  m_VelocityIterations = velocityIterations;
+  m_PositionIterations = positionIterations;
+}
+
+void Physics2D::SetCollisionMatrix(const CollisionMatrix& matrix) {
+  m_Matrix = matrix;
+  for (Collider2D* collider : m_Colliders) {
+    if (collider == nullptr) continue;
+    for (b2Fixture* fixture : collider->fixtures()) fixture->Refilter();
+  }
+  m_Frozen.Invalidate();
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  CollisionMatrix matrix = m_Matrix;
+  matrix.SetCollides(layerA, layerB, !ignore);
+  SetCollisionMatrix(matrix);
+}
+
+void Physics2D::ApplySettings(const PhysicsSettings2D& settings) {
+  SetGravity(settings.m_Gravity);
+  SetIterations(settings.m_VelocityIterations, settings.m_PositionIterations);
+  m_QueriesHitTriggers = settings.m_QueriesHitTriggers;
+  m_QueriesStartInColliders = settings.m_QueriesStartInColliders;
+  // Unname everything first, so a name may move from one layer to another.
+  for (int layer = 0; layer < LayerMask::c_LayerCount; ++layer) LayerMask::SetLayerName(layer, "");
+  for (std::size_t layer = 0; layer < settings.m_LayerNames.size(); ++layer) {
+    LayerMask::SetLayerName(static_cast<int>(layer), settings.m_LayerNames[layer]);
+  }
+  SetCollisionMatrix(settings.collisionMatrix());
+}
+
+// --- Registration ---------------------------------------------------------------------------------
+
+void Physics2D::AddBody(RigidBody2D& body) {
+  m_Bodies.push_back(&body);
+  body.CreateInWorld(*this);
+}
+
+void Physics2D::RemoveBody(RigidBody2D& body) {
+  body.DestroyInWorld();
+  Unregister(m_Bodies, &body);
+  std::erase(m_TypeChanges, &body);
+}
+
+void Physics2D::AddCollider(Collider2D& collider) {
+  m_Colliders.push_back(&collider);
+  m_ColliderById[collider.Id()] = &collider;
+  collider.JoinWorld(*this);
+}
+
+void Physics2D::RemoveCollider(Collider2D& collider) {
+  ExitPairsOf(collider);
+  collider.LeaveWorld();
+  m_ColliderById.erase(collider.Id());
+  Unregister(m_Colliders, &collider);
+  if (m_Delivering) m_LeftInDelivery[collider.Id()] = &collider;
+}
+
+void Physics2D::AddJoint(Joint2D& joint) { m_Joints.push_back(&joint); }
+
+void Physics2D::RemoveJoint(Joint2D& joint) { Unregister(m_Joints, &joint); }
+
+void Physics2D::QueueTypeChange(RigidBody2D& body) {
+  if (std::find(m_TypeChanges.begin(), m_TypeChanges.end(), &body) == m_TypeChanges.end()) {
+    m_TypeChanges.push_back(&body);
+  }
+}
+
+Collider2D* Physics2D::FindCollider(std::uint64_t id) const {
+  const auto it = m_ColliderById.find(id);
+  return it != m_ColliderById.end() ? it->second : nullptr;
+}
+
+std::size_t Physics2D::bodyCount() const {
+  return static_cast<std::size_t>(std::count_if(m_Bodies.begin(), m_Bodies.end(),
+                                                [](const RigidBody2D* body) { return body; }));
+}
+
+bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  return m_Pairs.IsTouching(ColliderPair::Of(a.Id(), b.Id()));
+}
+
+// --- The step -------------------------------------------------------------------------------------
+
+void Physics2D::FixedStep(float dt) {
+  if (!(dt > 0.0f)) return;
+  m_StepDelta = dt;
+  SyncFromScene(dt);
+  m_Records.BeginStep();
+  // Pairs Box2D leaves out, at the poses its own contacts are evaluated at (the step's start).
+  m_ManualEntries.clear();
+  m_Frozen.Collect(*m_World, m_Listener, m_ManualEntries);
+  for (const ContactEntry& entry : m_ManualEntries) m_Records.Add(entry);
+  m_World->Step(dt, m_VelocityIterations, m_PositionIterations);
+  for (RigidBody2D* body : m_Bodies) {
+    if (body != nullptr) body->FinishMove();
+  }
+  ApplyQueuedTypeChanges();
+  WriteTransforms();
+  CheckJointBreaks(dt);
+  GatherTouching();
+  Deliver();
+}
+
+void Physics2D::Compact() {
+  std::erase(m_Bodies, nullptr);
+  std::erase(m_Colliders, nullptr);
+  std::erase(m_Joints, nullptr);
+}
+
+void Physics2D::SyncFromScene(float dt) {
+  Compact();
+  for (RigidBody2D* body : m_Bodies) body->SyncFromTransform(dt);
+  for (Collider2D* collider : m_Colliders) collider->SyncFromScene();
+  if (m_JointsPending) CreatePendingJoints();
+}
+
+void Physics2D::CreatePendingJoints() {
+  m_JointsPending = false;
+  for (Joint2D* joint : m_Joints) {
+    if (joint != nullptr && !joint->IsActive() && !joint->IsBroken()) joint->TryCreate();
+  }
+}
+
+void Physics2D::ApplyQueuedTypeChanges() {
+  std::vector<RigidBody2D*> queued;
+  queued.swap(m_TypeChanges);
+  for (RigidBody2D* body : queued) body->ApplyBodyType();
+}
+
+void Physics2D::WriteTransforms() {
+  // A body under another body is written after it, so its parent's move does not carry it off.
+  for (RigidBody2D* body : m_Bodies) {
+    if (body != nullptr && !body->isNested()) body->WriteTransform();
+  }
+  for (RigidBody2D* body : m_Bodies) {
+    if (body != nullptr && body->isNested()) body->WriteTransform();
+  }
+}
+
+void Physics2D::CheckJointBreaks(float dt) {
+  m_Broken.clear();
+  for (Joint2D* joint : m_Joints) {
+    if (joint == nullptr || !joint->CanBreak()) continue;
+    const float force = glm::length(joint->GetReactionForce(dt));
+    const float torque = std::fabs(joint->GetReactionTorque(dt));
+    if (force > joint->breakForce() || torque > joint->breakTorque()) m_Broken.push_back(joint);
+  }
+  for (Joint2D* joint : m_Broken) joint->Break();
+}
+
+void Physics2D::GatherTouching() {
+  for (b2Contact* contact = m_World->GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+    if (ColliderOf(contact->GetFixtureA()) == nullptr || ColliderOf(contact->GetFixtureB()) == nullptr) {
+      continue;
+    }
+    m_Records.Add(EntryOf(*contact));
+  }
+  m_Records.Finish();
+  m_Pairs.BeginStep();
+  for (const ContactRecord& record : m_Records.records()) m_Pairs.Add(record.pair);
+  m_Changes = &m_Pairs.EndStep();
+}
+
+// --- Inspection -----------------------------------------------------------------------------------
+
+std::uint64_t Physics2D::StateHash() const {
+  std::uint64_t hash = 14695981039346656037ull;
+  auto mix = [&hash](float value) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    for (int byte = 0; byte < 4; ++byte) {
+      hash ^= (bits >> (8 * byte)) & 0xFFu;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (const RigidBody2D* body : m_Bodies) {
+    if (body == nullptr || body->box2dBody() == nullptr) continue;
+    const b2Body& b = *body->box2dBody();
+    mix(b.GetPosition().x);
+    mix(b.GetPosition().y);
+    mix(b.GetAngle());
+    mix(b.GetLinearVelocity().x);
+    mix(b.GetLinearVelocity().y);
+    mix(b.GetAngularVelocity());
+  }
+  return hash;
+}
+
+}  // namespace platform

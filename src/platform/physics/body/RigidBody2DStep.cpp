@@ -1,0 +1,161 @@
+/// @file RigidBody2D at step time: following the transform, kinematic moves, writing poses back,
+/// explicit mass, and the joints that hold frozen axes.
+#include "platform/physics/Box2DLinks.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/body/RigidBody2D.h"
+#include "platform/physics/colliders/Collider2D.h"
+#include "platform/physics/joints/Joint2D.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr float c_TwoPi = 6.283185307179586f;
+
+}  // namespace
+
+float RigidBody2D::NearestAngle(float radians) const {
+  // Transforms keep angles in [0, 360); the body's angle runs on. Jumping by whole turns would
+  // throw hinge limits and reference angles off, so the nearest equivalent angle is used.
+  if (m_Body == nullptr) return radians;
+  const float turns = std::round((m_Body->GetAngle() - radians) / c_TwoPi);
+  return radians + turns * c_TwoPi;
+}
+
+void RigidBody2D::Teleport(glm::vec2 position, float radians) {
+  m_Body->SetTransform(ToB2(position), radians);
+  if (m_Body->GetType() == b2_staticBody) {
+    m_World->InvalidateFrozenPairs();
+  } else {
+    m_Body->SetAwake(true);
+  }
+  RebuildConstraintJoints();
+}
+
+void RigidBody2D::RecordSyncedVersion() {
+  m_SyncedVersion = transform().worldVersion();
+  for (Collider2D* collider : m_Colliders) {
+    if (&collider->gameObject() == &gameObject()) collider->NoteSyncedVersion(m_SyncedVersion);
+  }
+}
+
+void RigidBody2D::SyncFromTransform(float dt) {
+  if (m_Body == nullptr) return;
+  const std::uint32_t version = transform().worldVersion();
+  if (version != m_SyncedVersion) {
+    const glm::vec3 position = transform().position();
+    m_Z = position.z;
+    Teleport({position.x, position.y}, NearestAngle(transform().rotationZ() * c_DegToRad));
+    m_SyncedVersion = version;
+  }
+  if (!m_MovePending && !m_RotatePending) return;
+  m_VelocityBeforeMove = m_Body->GetLinearVelocity();
+  m_SpinBeforeMove = m_Body->GetAngularVelocity();
+  if (m_MovePending) m_Body->SetLinearVelocity(1.0f / dt * (ToB2(m_MoveTarget) - m_Body->GetPosition()));
+  if (m_RotatePending) m_Body->SetAngularVelocity((m_RotateTarget - m_Body->GetAngle()) / dt);
+  m_Body->SetAwake(true);
+  m_Moving = true;
+}
+
+void RigidBody2D::FinishMove() {
+  if (!m_Moving || m_Body == nullptr) return;
+  const b2Vec2 position = m_MovePending ? ToB2(m_MoveTarget) : m_Body->GetPosition();
+  const float angle = m_RotatePending ? m_RotateTarget : m_Body->GetAngle();
+  m_Body->SetTransform(position, angle);
+  m_Body->SetLinearVelocity(m_VelocityBeforeMove);
+  m_Body->SetAngularVelocity(m_SpinBeforeMove);
+  m_MovePending = false;
+  m_RotatePending = false;
+  m_Moving = false;
+}
+
+void RigidBody2D::WriteTransform() {
+  if (m_Body == nullptr || m_Body->GetType() == b2_staticBody) return;
+  // A body that fell asleep in this step still moved in it: write once more after it sleeps.
+  const bool awake = m_Body->IsAwake();
+  if (!awake && !m_WasAwake) return;
+  m_WasAwake = awake;
+  const b2Vec2 position = m_Body->GetPosition();
+  Transform& own = transform();
+  own.SetPosition({position.x, position.y, m_Z});
+  own.SetRotationZ(m_Body->GetAngle() * c_RadToDeg);
+  RecordSyncedVersion();
+}
+
+// --- Mass ---------------------------------------------------------------------------------------
+
+void RigidBody2D::ApplyMass() {
+  if (m_Body == nullptr || m_Body->GetType() != b2_dynamicBody) return;
+  m_Body->ResetMassData();
+  b2MassData computed;
+  m_Body->GetMassData(&computed);
+  m_AppliedMass = computed.mass > 0.0f ? computed.mass : 1.0f;
+  if (!m_UseAutoMass || m_HasCustomCenter) {
+    // Inertia keeps the shapes' distribution, scaled to the explicit mass, then moved to the
+    // chosen centre (Box2D takes it about the body origin).
+    const float mass = m_UseAutoMass ? m_AppliedMass : m_Mass;
+    const b2Vec2 center = m_HasCustomCenter ? ToB2(m_CustomCenter) : computed.center;
+    float centralInertia = computed.I - computed.mass * b2Dot(computed.center, computed.center);
+    centralInertia = computed.mass > 0.0f ? centralInertia * (mass / computed.mass) : 0.0f;
+    b2MassData wanted;
+    wanted.mass = mass;
+    wanted.center = center;
+    wanted.I = centralInertia + mass * b2Dot(center, center);
+    m_Body->SetMassData(&wanted);
+    m_AppliedMass = mass;
+  }
+  RefreshJointStiffness();
+  RebuildConstraintJoints();
+}
+
+void RigidBody2D::RefreshJointStiffness() {
+  // Spring stiffness comes from the joined masses; it is worked out again whenever they change.
+  for (b2JointEdge* edge = m_Body->GetJointList(); edge != nullptr; edge = edge->next) {
+    if (Joint2D* joint = JointOf(edge->joint)) joint->RefreshStiffness();
+  }
+}
+
+// --- Frozen axes ----------------------------------------------------------------------------------
+
+void RigidBody2D::DestroyConstraintJoints() {
+  if (m_World != nullptr) {
+    for (b2Joint* joint : m_ConstraintJoints) m_World->box2d().DestroyJoint(joint);
+  }
+  m_ConstraintJoints.clear();
+}
+
+void RigidBody2D::RebuildConstraintJoints() {
+  DestroyConstraintJoints();
+  if (m_Body == nullptr || m_Body->GetType() != b2_dynamicBody) return;
+  const bool freezeX = HasAll(m_Constraints, RigidbodyConstraints2D::FREEZE_POSITION_X);
+  const bool freezeY = HasAll(m_Constraints, RigidbodyConstraints2D::FREEZE_POSITION_Y);
+  if (!freezeX && !freezeY) return;  // rotation alone is Box2D's fixed rotation
+  b2Body* ground = m_World->groundBody();
+  const b2Vec2 anchor = m_Body->GetWorldCenter();
+  b2Joint* joint = nullptr;
+  if (freezeX && freezeY) {
+    b2RevoluteJointDef def;
+    def.Initialize(ground, m_Body, anchor);
+    joint = m_World->box2d().CreateJoint(&def);
+  } else {
+    // The free axis: a point-on-line constraint, which also holds rotation when that is frozen.
+    const b2Vec2 axis = freezeX ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f);
+    if (freezeRotation()) {
+      b2PrismaticJointDef def;
+      def.Initialize(ground, m_Body, anchor, axis);
+      joint = m_World->box2d().CreateJoint(&def);
+    } else {
+      b2WheelJointDef def;
+      def.Initialize(ground, m_Body, anchor, axis);
+      def.stiffness = 0.0f;
+      def.damping = 0.0f;
+      joint = m_World->box2d().CreateJoint(&def);
+    }
+  }
+  m_ConstraintJoints.push_back(joint);
+}
+
+}  // namespace platform

@@ -1,0 +1,302 @@
+/// @file Collider2D: joining the world, building shapes on the right body, following the scene.
+#include "platform/physics/colliders/Collider2D.h"
+
+#include "platform/log/Log.h"
+#include "platform/physics/Box2DLinks.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/body/RigidBody2D.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldList.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr float c_DefaultFriction = 0.4f;
+
+}  // namespace
+
+Collider2D::~Collider2D() = default;
+
+void Collider2D::DescribeFields(FieldList& fields) {
+  fields.Add("m_IsTrigger", m_IsTrigger);
+  fields.Add("m_Offset", m_Offset);
+  fields.Add("m_Density", m_Density);
+  fields.Add("m_Material", m_Material);
+}
+
+std::string Collider2D::Describe() const {
+  const std::string type = ComponentRegistry::NameOf(*this);
+  return fmt::format("{} on '{}'", type.empty() ? "Collider2D" : type, gameObject().GetName());
+}
+
+// --- Life in the world ------------------------------------------------------------------------
+
+void Collider2D::OnEnable() {
+  Physics2D* world = Physics2D::Active();
+  if (world == nullptr) {
+    Log::Error("{}: no physics world exists; the collider does nothing", Describe());
+    return;
+  }
+  world->AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+  if (m_World != nullptr) m_World->RemoveCollider(*this);
+}
+
+void Collider2D::OnValidate() {
+  if (!(m_Density >= 0.0f) || !std::isfinite(m_Density)) {
+    Log::Error("{}: m_Density must be 0 or more; using 1", Describe());
+    m_Density = 1.0f;
+  }
+  if (m_World != nullptr) {
+    m_World->ExitPairsOf(*this);  // the trigger flag may have changed
+    Rebuild();
+  }
+}
+
+void Collider2D::JoinWorld(Physics2D& world) {
+  m_World = &world;
+  m_Layer = gameObject().GetLayer();
+  Rebuild();
+}
+
+void Collider2D::LeaveWorld() {
+  RigidBody2D* body = m_Attached;
+  DestroyShapes();
+  m_Attached = nullptr;
+  if (body != nullptr) {
+    body->DetachCollider(*this);
+    body->ApplyMass();
+  }
+  m_World = nullptr;
+}
+
+void Collider2D::DropShapes() {
+  DestroyShapes();
+  m_Attached = nullptr;
+}
+
+void Collider2D::ForgetWorld() {
+  m_Fixtures.clear();
+  m_Host = nullptr;
+  m_OwnsHost = false;
+  m_Attached = nullptr;
+  m_World = nullptr;
+}
+
+RigidBody2D* Collider2D::FindBody() const {
+  for (const SceneObject* object = &gameObject(); object != nullptr; object = object->GetParent()) {
+    for (RigidBody2D* body : object->GetComponents<RigidBody2D>()) {
+      if (body->box2dBody() != nullptr) return body;
+    }
+  }
+  return nullptr;
+}
+
+ShapeFrame Collider2D::ComputeFrame(const RigidBody2D* body) const {
+  ShapeFrame frame;
+  const glm::vec3 scale = transform().lossyScale();
+  frame.scale = {scale.x, scale.y};
+  if (body == nullptr || &body->gameObject() == &gameObject()) return frame;
+  // The pose under the body, from the two transforms (rotation and position only: Box2D
+  // bodies carry no scale).
+  const Transform& bodyTransform = body->transform();
+  const glm::vec3 offset = transform().position() - bodyTransform.position();
+  const float bodyAngle = bodyTransform.rotationZ() * c_DegToRad;
+  const float c = std::cos(-bodyAngle);
+  const float s = std::sin(-bodyAngle);
+  frame.position = {c * offset.x - s * offset.y, s * offset.x + c * offset.y};
+  frame.angle = transform().rotationZ() * c_DegToRad - bodyAngle;
+  return frame;
+}
+
+void Collider2D::Rebuild() {
+  if (m_World == nullptr) return;
+  RigidBody2D* previous = m_Attached;
+  DestroyShapes();
+  RigidBody2D* body = FindBody();
+  b2Body* host = body != nullptr ? body->box2dBody() : CreateOwnHost();
+  m_Host = host;
+  m_Frame = ComputeFrame(body);
+  CreateShapes(*host, m_Frame);
+  if (previous != body && previous != nullptr) {
+    previous->DetachCollider(*this);
+    previous->ApplyMass();
+  }
+  m_Attached = body;
+  if (body != nullptr) {
+    body->AttachCollider(*this);
+    body->ApplyMass();
+  }
+  m_SyncedVersion = transform().worldVersion();
+  if (host->GetType() == b2_staticBody) m_World->InvalidateFrozenPairs();
+}
+
+b2Body* Collider2D::CreateOwnHost() {
+  const glm::vec3 position = transform().position();
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = {position.x, position.y};
+  def.angle = transform().rotationZ() * c_DegToRad;
+  m_OwnsHost = true;
+  return m_World->box2d().CreateBody(&def);
+}
+
+void Collider2D::DestroyShapes() {
+  if (m_Host != nullptr) {
+    if (m_Host->GetType() == b2_staticBody) m_World->InvalidateFrozenPairs();
+    for (b2Fixture* fixture : m_Fixtures) m_Host->DestroyFixture(fixture);
+    if (m_OwnsHost) m_World->box2d().DestroyBody(m_Host);
+  }
+  m_Fixtures.clear();
+  m_Host = nullptr;
+  m_OwnsHost = false;
+}
+
+void Collider2D::CreateShapes(b2Body& host, const ShapeFrame& frame) {
+  ShapeList shapes;
+  BuildShapes(frame, shapes);
+  b2FixtureDef def;
+  def.friction = friction();
+  def.restitution = bounciness();
+  def.density = m_IsTrigger ? 0.0f : m_Density;  // triggers add no mass
+  def.isSensor = m_IsTrigger;
+  def.userData.pointer = LinkOf(this);
+  auto add = [&](const b2Shape& shape) {
+    def.shape = &shape;
+    m_Fixtures.push_back(host.CreateFixture(&def));
+  };
+  for (const b2CircleShape& shape : shapes.circles) add(shape);
+  for (const b2PolygonShape& shape : shapes.polygons) add(shape);
+  for (const b2EdgeShape& shape : shapes.edges) add(shape);
+}
+
+void Collider2D::ForgetFixture(b2Fixture* fixture) {
+  std::erase(m_Fixtures, fixture);
+  if (fixture->GetBody() == m_Host) {
+    m_Host = nullptr;  // made again at the next step
+    m_OwnsHost = false;
+  }
+}
+
+// --- Following the scene ------------------------------------------------------------------------
+
+void Collider2D::SyncFromScene() {
+  if (m_World == nullptr) return;
+  if (m_Host == nullptr) {
+    Rebuild();
+    return;
+  }
+  const int layer = gameObject().GetLayer();
+  if (layer != m_Layer) {
+    m_Layer = layer;
+    for (b2Fixture* fixture : m_Fixtures) fixture->Refilter();
+    m_World->InvalidateFrozenPairs();
+  }
+  const std::uint32_t version = transform().worldVersion();
+  if (version == m_SyncedVersion) return;
+  m_SyncedVersion = version;
+  if (m_OwnsHost) {
+    const glm::vec3 position = transform().position();
+    m_Host->SetTransform({position.x, position.y}, transform().rotationZ() * c_DegToRad);
+    m_World->InvalidateFrozenPairs();
+  }
+  if (!(ComputeFrame(m_Attached) == m_Frame)) Rebuild();
+}
+
+// --- Settings -----------------------------------------------------------------------------------
+
+void Collider2D::ShapeChanged() {
+  if (m_World != nullptr) Rebuild();
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+  if (trigger == m_IsTrigger) return;
+  if (m_World != nullptr) m_World->ExitPairsOf(*this);
+  m_IsTrigger = trigger;
+  ShapeChanged();
+}
+
+void Collider2D::SetOffset(glm::vec2 offset) {
+  m_Offset = offset;
+  ShapeChanged();
+}
+
+void Collider2D::SetDensity(float density) {
+  if (!(density >= 0.0f) || !std::isfinite(density)) {
+    Log::Error("{}: density {} must be 0 or more; ignored", Describe(), density);
+    return;
+  }
+  m_Density = density;
+  if (m_IsTrigger) return;
+  for (b2Fixture* fixture : m_Fixtures) fixture->SetDensity(density);
+  if (m_Attached != nullptr) m_Attached->ApplyMass();
+}
+
+void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+  m_Material = std::move(material);
+  ApplyMaterial();
+}
+
+float Collider2D::friction() const {
+  return m_Material != nullptr ? m_Material->m_Friction : c_DefaultFriction;
+}
+
+float Collider2D::bounciness() const {
+  return m_Material != nullptr ? m_Material->m_Bounciness : 0.0f;
+}
+
+void Collider2D::ApplyMaterial() {
+  for (b2Fixture* fixture : m_Fixtures) {
+    fixture->SetFriction(friction());
+    fixture->SetRestitution(bounciness());
+  }
+  if (m_Host == nullptr) return;
+  // Box2D mixes friction when a contact starts; contacts already there are mixed again.
+  for (b2ContactEdge* edge = m_Host->GetContactList(); edge != nullptr; edge = edge->next) {
+    b2Contact* contact = edge->contact;
+    if (ColliderOf(contact->GetFixtureA()) == this || ColliderOf(contact->GetFixtureB()) == this) {
+      contact->ResetFriction();
+      contact->ResetRestitution();
+    }
+  }
+}
+
+// --- Queries ------------------------------------------------------------------------------------
+
+Bounds2D Collider2D::bounds() const {
+  const glm::vec3 position = transform().position();
+  Bounds2D box{{position.x, position.y}, {position.x, position.y}};
+  bool first = true;
+  for (const b2Fixture* fixture : m_Fixtures) {
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      b2AABB aabb;
+      fixture->GetShape()->ComputeAABB(&aabb, fixture->GetBody()->GetTransform(), child);
+      const Bounds2D piece{ToGlm(aabb.lowerBound), ToGlm(aabb.upperBound)};
+      if (first) {
+        box = piece;
+        first = false;
+      } else {
+        box.Encapsulate(piece);
+      }
+    }
+  }
+  return box;
+}
+
+bool Collider2D::OverlapPoint(glm::vec2 worldPoint) const {
+  return std::any_of(m_Fixtures.begin(), m_Fixtures.end(),
+                     [&](const b2Fixture* fixture) { return fixture->TestPoint(ToB2(worldPoint)); });
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+  return m_World != nullptr && m_World->IsTouching(*this, other);
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+/// @file Collider2D: the base of the 2D shapes that collide or trigger.
+#pragma once
+
+#include "platform/assets/AssetField.h"
+#include "platform/physics/colliders/Bounds2D.h"
+#include "platform/physics/colliders/PhysicsMaterial2D.h"
+#include "platform/physics/colliders/ShapeFrame.h"
+#include "platform/scene/Component.h"
+
+#include <box2d/box2d.h>
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Physics2D;
+class RigidBody2D;
+
+/// A shape attached to the nearest RigidBody2D on its object or above it, or, with none, to a
+/// static body of its own. Its size follows the object's scale; the shape is rebuilt when the
+/// scale, its place under the body, or a shape setting changes. A trigger reports overlaps
+/// (OnTrigger*) instead of colliding; triggers are found by queries unless the world says not.
+/// Triggers and colliders both follow the layer collision matrix.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  bool isTrigger() const { return m_IsTrigger; }
+  /// Switching kind ends the pairs of the old kind at once (their exit callbacks run).
+  void SetTrigger(bool trigger);
+  /// Shape centre in the object's space, before its scale.
+  glm::vec2 offset() const { return m_Offset; }
+  void SetOffset(glm::vec2 offset);
+  /// Used for the mass of bodies with m_UseAutoMass, and for how an explicit mass is spread.
+  float density() const { return m_Density; }
+  void SetDensity(float density);
+  const std::shared_ptr<PhysicsMaterial2D>& sharedMaterial() const { return m_Material; }
+  void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
+  /// From the material, or 0.4 and 0 without one.
+  float friction() const;
+  float bounciness() const;
+
+  /// The body its shapes are on; nullptr when it has its own static body.
+  RigidBody2D* attachedRigidbody() const { return m_Attached; }
+  /// World-space box around the shapes; empty (zero size at the object) when not in a world.
+  Bounds2D bounds() const;
+  bool OverlapPoint(glm::vec2 worldPoint) const;
+  /// Touching `other` at the end of the last physics step.
+  bool IsTouching(const Collider2D& other) const;
+  /// The object's layer, as last seen by the physics step.
+  int physicsLayer() const { return m_Layer; }
+  const std::vector<b2Fixture*>& fixtures() const { return m_Fixtures; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnValidate() override;
+  void DescribeFields(FieldList& fields) override;
+
+  // --- For the world and bodies ---------------------------------------------------------------
+  bool IsInWorld() const { return m_World != nullptr; }
+  void JoinWorld(Physics2D& world);
+  void LeaveWorld();
+  void ForgetWorld();
+  /// Destroys the shapes and makes them again on the body (or static host) found now.
+  void Rebuild();
+  /// Destroys the shapes without making new ones: the collider is about to leave.
+  void DropShapes();
+  /// The nearest enabled body on this object or above.
+  RigidBody2D* FindBody() const;
+  /// Before the step: follow the layer, the scale and the pose under the body.
+  void SyncFromScene();
+  void NoteSyncedVersion(std::uint32_t version) { m_SyncedVersion = version; }
+  /// Its fixture was destroyed along with a body (Box2D's destruction notice).
+  void ForgetFixture(b2Fixture* fixture);
+
+ protected:
+  /// Appends the shapes, in the body's space, for the collider's place and scale `frame`.
+  virtual void BuildShapes(const ShapeFrame& frame, ShapeList& out) const = 0;
+  /// Subclasses call this when a shape setting changed.
+  void ShapeChanged();
+  /// A short name for log lines: "CircleCollider2D on 'Node'".
+  std::string Describe() const;
+
+  bool m_IsTrigger = false;
+  glm::vec2 m_Offset{0.0f};
+  float m_Density = 1.0f;
+  std::shared_ptr<PhysicsMaterial2D> m_Material;
+
+ private:
+  ShapeFrame ComputeFrame(const RigidBody2D* body) const;
+  void DestroyShapes();
+  void CreateShapes(b2Body& host, const ShapeFrame& frame);
+  b2Body* CreateOwnHost();
+  void ApplyMaterial();
+
+  Physics2D* m_World = nullptr;
+  RigidBody2D* m_Attached = nullptr;
+  b2Body* m_Host = nullptr;
+  bool m_OwnsHost = false;
+  std::vector<b2Fixture*> m_Fixtures;
+  ShapeFrame m_Frame;
+  std::uint32_t m_SyncedVersion = 0;
+  int m_Layer = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+/// @file ContactRecords: what one physics step knows about each touching pair (points, normal,
+/// impact velocity), kept by value so callbacks may change the world freely.
+#pragma once
+
+#include "platform/physics/contacts/Collision2D.h"
+#include "platform/physics/contacts/ContactPairs.h"
+#include "platform/physics/contacts/ShapeTouch.h"
+
+#include <box2d/box2d.h>
+#include <glm/vec2.hpp>
+
+#include <span>
+#include <vector>
+
+namespace platform {
+
+enum class ContactPhase { ENTER, STAY, EXIT };
+
+/// One touching child-shape pair, with normals from the pair's low collider to its high one.
+struct ContactEntry {
+  ColliderPair pair;
+  bool trigger = false;
+  int pointCount = 0;
+  ContactPoint2D points[b2_maxManifoldPoints];
+  /// The high collider's velocity minus the low one's at the first point (or the centres).
+  glm::vec2 relativeVelocity{0.0f};
+};
+
+/// A touching Box2D contact as an entry.
+ContactEntry EntryOf(const b2Contact& contact);
+/// A pair the wrapper found touching (touch.world from fixture a's side).
+ContactEntry EntryOf(const b2Fixture& a, const b2Fixture& b, const ShapeTouch& touch);
+
+/// All of one step's touching pairs, merged per collider pair.
+struct ContactRecord {
+  ColliderPair pair;
+  bool trigger = false;
+  std::uint32_t firstPoint = 0;
+  std::uint32_t pointCount = 0;
+  glm::vec2 relativeVelocity{0.0f};
+};
+
+/// The step's records, sorted by pair.
+class ContactRecords {
+ public:
+  void BeginStep();
+  /// A pair began touching inside Box2D's step: its velocity before the solver (first wins).
+  void NoteImpact(ColliderPair pair, glm::vec2 highMinusLow);
+  void Add(const ContactEntry& entry) { m_Entries.push_back(entry); }
+  /// Merges the entries into one record per pair; impacts replace the velocity of pairs that
+  /// began touching in the step.
+  void Finish();
+
+  const std::vector<ContactRecord>& records() const { return m_Records; }
+  const ContactRecord* Find(ColliderPair pair) const;
+  std::span<const ContactPoint2D> PointsOf(const ContactRecord& record) const;
+
+ private:
+  struct Impact {
+    ColliderPair pair;
+    glm::vec2 velocity;
+  };
+
+  std::vector<ContactEntry> m_Entries;
+  std::vector<Impact> m_Impacts;
+  std::vector<ContactRecord> m_Records;
+  std::vector<ContactPoint2D> m_Points;
+};
+
+}  // namespace platform

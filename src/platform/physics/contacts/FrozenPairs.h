@@ -1,0 +1,41 @@
+/// @file FrozenPairs: the touching pairs Box2D never tests because neither body is dynamic to
+/// it — a frozen body (made static underneath) against static, kinematic or frozen ones.
+#pragma once
+
+#include "platform/physics/contacts/ContactRecords.h"
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+namespace platform {
+
+class WorldListener;
+
+/// Finds, at the bodies' current poses, the pairs a frozen body would have with static,
+/// kinematic and frozen colliders if it were still dynamic: broad-phase query, then Box2D's own
+/// narrow phase (ShapeTouch), with the same layer filter and joint rule as Box2D's contacts.
+/// Pairs among frozen and static shapes only change when one of those changes, so they are
+/// cached until Invalidate; pairs with kinematic bodies are found every step.
+class FrozenPairs {
+ public:
+  void Invalidate() { m_Valid = false; }
+  /// Appends this step's pairs to `out`.
+  void Collect(b2World& world, const WorldListener& filter, std::vector<ContactEntry>& out);
+  /// Number of times the cached pairs were rebuilt (for tests and benchmarks).
+  int rebuildCount() const { return m_Rebuilds; }
+
+ private:
+  void Rebuild(b2World& world, const WorldListener& filter);
+  void CollectKinematic(b2World& world, const WorldListener& filter,
+                        std::vector<ContactEntry>& out) const;
+
+  bool m_Valid = false;
+  int m_Rebuilds = 0;
+  std::vector<ContactEntry> m_Cached;
+};
+
+/// A body the wrapper holds static only because all its constraints are frozen.
+bool IsFrozenBody(const b2Body& body);
+
+}  // namespace platform
