@@ -32,11 +32,12 @@ void AddComponentsOf(const SceneObject& object, std::vector<Component*>& out) {
 
 /// Calls `call` on every component of the collider's object, then of its body's object when
 /// that is another one. As in the engine vocabulary the game is written in, disabled
-/// components are called too; destroyed ones are not. The list is taken first, so callbacks
-/// may add and remove components.
+/// components are called too; destroyed ones and inactive objects are not. The list is taken
+/// first, so callbacks may add and remove components.
 template <class Call>
 void SendTo(const Collider2D& collider, const char* hook, Call call) {
-  if (collider.gameObject().IsDestroyed()) return;
+  const SceneObject& object = collider.gameObject();
+  if (object.IsDestroyed() || !object.activeInHierarchy()) return;
   std::vector<Component*> receivers;
   AddComponentsOf(collider.gameObject(), receivers);
   const RigidBody2D* body = collider.attachedRigidbody();
