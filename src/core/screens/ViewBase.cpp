@@ -36,7 +36,7 @@ void ViewBase::Hide() {
 
 void ViewBase::Transition(bool inOrOut) {
   m_Visible = inOrOut;
-  m_StartTime = platform::Time::unscaledTime;
+  m_StartTime = platform::Time::unscaledTimeAsDouble;
   m_InOrOut = inOrOut;
   m_InTransition = true;
   m_Duration = inOrOut ? m_FadeInDuration : m_FadeOutDuration;
@@ -45,9 +45,11 @@ void ViewBase::Transition(bool inOrOut) {
 
 void ViewBase::Update() {
   if (!m_InTransition) return;
-  const float elapsed = platform::Time::unscaledTime - m_StartTime;
-  // A zero or negative duration ends the fade at once instead of dividing by zero.
-  const float t = m_Duration > 0.0f ? elapsed / m_Duration : 1.0f;
+  const double elapsed = platform::Time::unscaledTimeAsDouble - m_StartTime;
+  // A fade due within the clock's tolerance is over (18 frames of 1/60 s end a 0.3 s fade); a
+  // zero or negative duration ends it at once instead of dividing by zero.
+  const bool over = elapsed + platform::Time::c_DueTolerance >= m_Duration;
+  const float t = over ? 1.0f : static_cast<float>(elapsed / m_Duration);
   if (t < 1.0f) {
     if (FadeGroup* group = m_Group.Get()) group->SetAlpha(m_InOrOut ? t : 1.0f - t);
     return;

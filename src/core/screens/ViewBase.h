@@ -36,8 +36,9 @@ class ViewBase : public platform::Component {
  protected:
   InterfaceRef<FadeGroup> m_Group;
   bool m_Visible = false;
-  /// Unscaled seconds when the current fade began.
-  float m_StartTime = 0.0f;
+  /// Unscaled seconds when the current fade began (kept exact: a float clock loses the end of
+  /// a fade late in a long run).
+  double m_StartTime = 0.0;
   float m_Duration = 0.0f;
   bool m_InTransition = false;
   /// True while fading in.

@@ -16,6 +16,7 @@
 #include "core/sdk/LocalSdkDriver.h"
 #include "core/singletons/SingletonMB.h"
 #include "platform/assets/Resources.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/Services.h"
 
 #include <memory>

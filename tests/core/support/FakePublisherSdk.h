@@ -17,6 +17,8 @@ class FakePublisherSdk final : public platform::PublisherSdk {
   std::vector<std::pair<std::string, Properties>> customEvents;
   bool interstitialAvailable = true;
   int interstitialCallbacks = 1;
+  /// The last interstitial continuation handed over, for a test to call late.
+  Callback lastInterstitial;
   std::map<std::string, nlohmann::json> records;
 
   std::map<int, BoolCallback> initListeners;
@@ -65,6 +67,7 @@ class FakePublisherSdk final : public platform::PublisherSdk {
   bool IsInterstitialAvailable() const override { return interstitialAvailable; }
   void ShowInterstitial(Callback onComplete, bool, const std::string& type) override {
     calls.push_back("ShowInterstitial " + type);
+    lastInterstitial = onComplete;
     for (int i = 0; i < interstitialCallbacks; ++i) {
       if (onComplete) onComplete();
     }

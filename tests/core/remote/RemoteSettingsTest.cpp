@@ -1,0 +1,123 @@
+/// @file Remote records read from outside input: defaults, sanitising with its log lines.
+#include "core/remote/KorvanRemoteConfigSettings.h"
+#include "core/remote/RemoteIncrementalRVSettings.h"
+#include "core/remote/RemoteLevelSettings.h"
+#include "platform/log/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::LogCapture;
+using platform::LogLevel;
+
+TEST(RemoteSettingsTest, NewRecordsHoldTheDefaults) {
+  const RemoteSettings::KorvanRemoteConfigSettings remote;
+  EXPECT_TRUE(remote.FSAfterMinigame);
+  EXPECT_FALSE(remote.FSTutorial);
+  EXPECT_EQ(remote.levelCountBeforeFS, 0);
+  EXPECT_EQ(remote.targetFramerate, 60);
+  EXPECT_TRUE(remote.scaleEnding);
+  EXPECT_TRUE(remote.GPE);
+  EXPECT_TRUE(remote.Sounds);
+  EXPECT_EQ(RemoteSettings::RemoteLevelSettings().LevelsListIndex, 2);
+  const RemoteSettings::RemoteIncrementalRVSettings rv;
+  EXPECT_FALSE(rv.ShowRVOnStep);
+  EXPECT_TRUE(rv.AllowMultipleRVs);
+  EXPECT_EQ(rv.RVStep, 5);
+  EXPECT_TRUE(rv.ShowRVOnOutOfMoney);
+}
+
+TEST(RemoteSettingsTest, ValuesFoundAreTakenAndOthersKeepTheirDefaults) {
+  RemoteSettings::KorvanRemoteConfigSettings remote;
+  remote.ReadRemote({{"FSTutorial", true}, {"levelCountBeforeFS", 3}, {"FeverMode", true}});
+  EXPECT_TRUE(remote.FSTutorial);
+  EXPECT_EQ(remote.levelCountBeforeFS, 3);
+  EXPECT_TRUE(remote.FeverMode);
+  EXPECT_EQ(remote.targetFramerate, 60);
+}
+
+struct SanitiseCase {
+  const char* name;
+  nlohmann::json record;
+  int value;      // the value kept
+  const char* line;  // the warning naming what was replaced
+};
+
+class KorvanSanitiseTest : public ::testing::TestWithParam<SanitiseCase> {};
+
+TEST_P(KorvanSanitiseTest, ReplacedValueIsLogged) {
+  const SanitiseCase& c = GetParam();
+  LogCapture log;
+  RemoteSettings::KorvanRemoteConfigSettings remote;
+  remote.ReadRemote(c.record);
+  const std::string field = c.record.begin().key();
+  const int kept = field == "targetFramerate"      ? remote.targetFramerate
+                   : field == "levelCountBeforeFS" ? remote.levelCountBeforeFS
+                                                   : remote.IncrementalConfigIndex;
+  EXPECT_EQ(kept, c.value);
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, c.line)) << "expected a warning containing: " << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideInput, KorvanSanitiseTest,
+    ::testing::Values(
+        SanitiseCase{"ZeroFrameRate", {{"targetFramerate", 0}}, 60,
+                     "KorvanRemoteConfigSettings.targetFramerate = 0 is below 1; using 60"},
+        SanitiseCase{"NegativeFrameRate", {{"targetFramerate", -30}}, 60,
+                     "KorvanRemoteConfigSettings.targetFramerate = -30 is below 1; using 60"},
+        SanitiseCase{"FrameRateAsText", {{"targetFramerate", "60"}}, 60, "targetFramerate"},
+        SanitiseCase{"FrameRateWithAFraction", {{"targetFramerate", 59.9}}, 60, "targetFramerate"},
+        SanitiseCase{"NegativeTutorialLevel", {{"levelCountBeforeFS", -1}}, 0,
+                     "KorvanRemoteConfigSettings.levelCountBeforeFS = -1 is below 0; using 0"},
+        SanitiseCase{"NegativeUpgradeConfig", {{"IncrementalConfigIndex", -4}}, 0,
+                     "KorvanRemoteConfigSettings.IncrementalConfigIndex = -4 is below 0; using 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemoteSettingsTest, GoodValuesAreKeptSilently) {
+  LogCapture log;
+  RemoteSettings::KorvanRemoteConfigSettings remote;
+  remote.ReadRemote({{"targetFramerate", 30}, {"levelCountBeforeFS", 0}});
+  EXPECT_EQ(remote.targetFramerate, 30);
+  EXPECT_EQ(log.Count(LogLevel::WARNING), 0);
+}
+
+TEST(RemoteSettingsTest, LevelListIndexIsCheckedAgainstTheLists) {
+  RemoteSettings::RemoteLevelSettings level;
+  LogCapture log;
+  level.ReadRemote({{"LevelsListIndex", -3}});
+  EXPECT_EQ(level.LevelsListIndex, 2);
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "RemoteLevelSettings.LevelsListIndex = -3 is below 0; using 2"));
+
+  struct Case {
+    int index;
+    int lists;
+    int used;
+    bool logged;
+  };
+  for (const Case c : {Case{1, 3, 1, false}, Case{7, 3, 2, true}, Case{7, 2, 0, true}, Case{0, 0, 0, true}}) {
+    level.LevelsListIndex = c.index;
+    log.Clear();
+    EXPECT_EQ(level.LevelsListIndexWithin(c.lists), c.used) << c.index << " of " << c.lists;
+    EXPECT_EQ(log.Count(LogLevel::WARNING), c.logged ? 1 : 0) << "a replaced index is logged";
+  }
+}
+
+TEST(RemoteSettingsTest, UpgradeStepBelowOneIsReplaced) {
+  RemoteSettings::RemoteIncrementalRVSettings rv;
+  LogCapture log;
+  rv.ReadRemote({{"RVStep", 0}, {"ShowRVOnStep", true}});
+  EXPECT_EQ(rv.RVStep, 5);
+  EXPECT_TRUE(rv.ShowRVOnStep);
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "RemoteIncrementalRVSettings.RVStep = 0 is below 1; using 5"));
+}
+
+TEST(RemoteSettingsTest, RecordThatIsNotAnObjectKeepsEveryDefault) {
+  LogCapture log;
+  RemoteSettings::KorvanRemoteConfigSettings remote;
+  remote.ReadRemote(nlohmann::json::array({1, 2}));
+  EXPECT_EQ(remote.targetFramerate, 60);
+  EXPECT_GE(log.Count(LogLevel::WARNING), 1);
+}
+
+}  // namespace
