@@ -1,0 +1,151 @@
+/// @file The debug overlay's frame: toggle, ImGui input, windows, shapes and the hit area.
+#include "platform/debug/DebugOverlay.h"
+
+#include "platform/debug/DeferredChanges.h"
+#include "platform/debug/draw/DebugDraw.h"
+#include "platform/debug/draw/DebugDrawView.h"
+#include "platform/debug/inspector/SceneTreeWindow.h"
+#include "platform/debug/panel/PanelsWindow.h"
+#include "platform/debug/stats/StatsWindow.h"
+#include "platform/input/InputStage.h"
+#include "platform/input/InputSystem.h"
+#include "platform/log/Log.h"
+#include "platform/time/Time.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr float c_Margin = 8.0f;
+constexpr float c_Width = 380.0f;
+constexpr float c_HeightShare = 0.6f;
+
+}  // namespace
+
+DebugOverlay::DebugOverlay(InputSystem& input) : m_Input(input) {}
+
+DebugOverlay::~DebugOverlay() = default;
+
+bool DebugOverlay::AttachWindow(Window& window) {
+  return m_Backend.AttachWindow(window);
+}
+
+void DebugOverlay::Listen(InputStage& stage) {
+  m_EventToken =
+      stage.onSdlEvent.Subscribe([this](const SDL_Event& event) { m_Backend.ProcessEvent(event); });
+}
+
+void DebugOverlay::SetOpen(bool open) {
+  if (open == m_Open) return;
+  m_Open = open;
+  if (!m_Open) m_HitArea.Clear();
+  Log::Info("Debug overlay {}", m_Open ? "opened" : "closed");
+}
+
+bool DebugOverlay::WantsPointer() const {
+  return WantsPointer(m_Input.mousePosition());
+}
+
+bool DebugOverlay::WantsPointer(ScreenPoint pixel) const {
+  return m_Open && m_HitArea.Contains(pixel);
+}
+
+void DebugOverlay::PlatformEvents() {
+  if (m_Toggle.Update(m_Input, WantsKeyboard())) Toggle();
+  // Still last frame's delta here: the time the shapes drawn last frame were on screen.
+  DebugDraw::Advance(Time::unscaledDeltaTime);
+}
+
+void DebugOverlay::AfterUpdate() {
+  m_Frames.AddFrame(Time::unscaledDeltaTime);
+}
+
+void DebugOverlay::Render() {
+  Draw();
+}
+
+void DebugOverlay::Draw() {
+  const bool shapes = m_ShowShapes && m_Camera && !DebugDraw::Shapes().empty();
+  if (!m_Open && !shapes) return;
+  if (!m_Backend.HasWindow()) {
+    const ScreenMetrics& metrics = m_Input.screenMetrics();
+    m_Backend.SetDisplaySize(
+        {static_cast<float>(metrics.pixelWidth), static_cast<float>(metrics.pixelHeight)});
+  }
+  m_Backend.BeginFrame(Time::unscaledDeltaTime);
+  FeedPointer();
+  ImGui::NewFrame();
+  if (shapes) {
+    if (const std::optional<CameraView> camera = m_Camera()) {
+      DrawDebugShapes(*camera, m_Backend.PixelScale());
+    }
+  }
+  DeferredChanges changes;
+  if (m_Open) DrawWindow(changes);
+  m_Backend.EndFrame();
+  RecordHitArea();
+  m_TypingText = ImGui::GetIO().WantTextInput;
+  changes.ApplyAll();
+}
+
+void DebugOverlay::FeedPointer() {
+  ImGuiIO& io = ImGui::GetIO();
+  // Our input stream already merges mouse, touch and scripted pointers (SDL makes no mouse
+  // events from touches here), so ImGui follows it rather than SDL's mouse.
+  if (!m_Open) {
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    io.MouseDown[0] = false;
+    return;
+  }
+  const glm::vec2 scale = m_Backend.PixelScale();
+  const ScreenPoint pointer = m_Input.mousePosition();
+  io.MousePos = ImVec2(pointer.x / scale.x, pointer.y / scale.y);
+  // A tap pressed and released within one frame still counts as a press for that frame.
+  io.MouseDown[0] = m_Input.GetPointer(0) || m_Input.GetPointerDown(0);
+}
+
+void DebugOverlay::DrawWindow(DeferredChanges& changes) {
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(c_Margin, c_Margin), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(
+      ImVec2(std::min(c_Width, display.x - 2.0f * c_Margin), display.y * c_HeightShare),
+      ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Debug")) {
+    if (ImGui::BeginTabBar("##tabs")) {
+      if (ImGui::BeginTabItem("Stats")) {
+        DrawStats(m_Frames, m_Device);
+        ImGui::Checkbox("Debug shapes", &m_ShowShapes);
+        ImGui::EndTabItem();
+      }
+      if (ImGui::BeginTabItem("Panels")) {
+        DrawDebugPanels(changes);
+        ImGui::EndTabItem();
+      }
+      if (ImGui::BeginTabItem("Scene")) {
+        DrawSceneTree(changes);
+        ImGui::EndTabItem();
+      }
+      ImGui::EndTabBar();
+    }
+  }
+  ImGui::End();
+}
+
+void DebugOverlay::RecordHitArea() {
+  m_HitArea.Clear();
+  if (!m_Open) return;
+  const glm::vec2 scale = m_Backend.PixelScale();
+  for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+    if (!window->Active || window->Hidden || window->IsFallbackWindow) continue;
+    if ((window->Flags & ImGuiWindowFlags_Tooltip) != 0) continue;
+    m_HitArea.Add({window->Pos.x * scale.x, window->Pos.y * scale.y, window->Size.x * scale.x,
+                   window->Size.y * scale.y});
+  }
+  m_HitArea.SetDragging(ImGui::IsAnyItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left));
+}
+
+}  // namespace platform
