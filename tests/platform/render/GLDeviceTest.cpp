@@ -250,8 +250,9 @@ TEST(GLDeviceGeometryTest, LinesAndMeshesDrawCleanly) {
   hill.colors = {soil, soil, grass, grass, grass, grass};
   hill.triangles = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
   std::vector<Vertex> vertices;
-  ASSERT_TRUE(BuildMeshVertices(hill, glm::mat4(1.0f), Color::White(), vertices, "hill"));
-  batch.AddTriangles({0, 0, 0}, {}, vertices, hill.triangles);
+  std::vector<uint32_t> indices;
+  ASSERT_TRUE(BuildMeshVertices(hill, glm::mat4(1.0f), Color::White(), vertices, indices, "hill"));
+  batch.AddTriangles({0, 0, 0}, {}, vertices, indices);
 
   LineStyle edge;
   edge.width = 6.0f;

@@ -31,7 +31,8 @@ void AddNineSlice(SpriteBatch& batch, const SortKey& key, const DrawState& state
   vertices.reserve(16);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      vertices.push_back({{xs[column], ys[row], slice.z}, {us[column], vs[row]}, slice.color});
+      const glm::vec4 corner = slice.transform * glm::vec4(xs[column], ys[row], slice.z, 1.0f);
+      vertices.push_back({glm::vec3(corner), {us[column], vs[row]}, slice.color});
     }
   }
   for (uint32_t row = 0; row < 3; ++row) {

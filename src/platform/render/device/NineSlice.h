@@ -3,6 +3,7 @@
 
 #include "platform/render/device/SpriteBatch.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -20,6 +21,8 @@ struct NineSlice {
   /// Units per texture pixel for the corners (1 in UI pixels; 1/pixelsPerUnit in the world).
   float borderScale = 1.0f;
   uint32_t color = 0xFFFFFFFFu;
+  /// Places the rectangle's corners (an object's local-to-world matrix); identity by default.
+  glm::mat4 transform{1.0f};
 };
 
 /// Adds the nine quads (fewer when an inset is zero) as one item. Corners shrink evenly when the

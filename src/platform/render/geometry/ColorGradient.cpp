@@ -1,10 +1,17 @@
 /// @file Gradient evaluation.
 #include "platform/render/geometry/ColorGradient.h"
 
+#include "platform/render/components/RenderFields.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
+
+void GradientKey::DescribeFields(FieldList& fields) {
+  fields.Add("time", time);
+  fields.Add("color", color);
+}
 
 ColorGradient::ColorGradient(std::vector<GradientKey> keys) : m_Keys(std::move(keys)) {
   std::erase_if(m_Keys, [](const GradientKey& key) { return !std::isfinite(key.time); });

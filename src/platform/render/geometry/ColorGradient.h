@@ -7,10 +7,14 @@
 
 namespace platform {
 
+class FieldList;
+
 /// One key of a gradient: a colour (with its alpha) at a time in 0..1.
 struct GradientKey {
   float time = 0.0f;
   Color color;
+  /// Template files write a key as {"time": 0.5, "color": "#RRGGBBAA"}.
+  void DescribeFields(FieldList& fields);
   friend bool operator==(const GradientKey&, const GradientKey&) = default;
 };
 

@@ -6,15 +6,17 @@
 namespace platform {
 
 bool BuildMeshVertices(const Mesh& mesh, const glm::mat4& localToWorld, Color tint,
-                       std::vector<Vertex>& out, std::string_view context) {
+                       std::vector<Vertex>& out, std::vector<uint32_t>& indices,
+                       std::string_view context) {
   out.clear();
+  indices.clear();
   if (mesh.triangles.size() % 3 != 0) {
     Log::Warning("{}: mesh has {} triangle indices, not a multiple of 3; not drawn", context,
                  mesh.triangles.size());
     return false;
   }
-  for (uint32_t index : mesh.triangles) {
-    if (index >= mesh.vertices.size()) {
+  for (int index : mesh.triangles) {
+    if (index < 0 || static_cast<size_t>(index) >= mesh.vertices.size()) {
       Log::Warning("{}: mesh triangle index {} is past its {} vertices; not drawn", context, index,
                    mesh.vertices.size());
       return false;
@@ -30,6 +32,7 @@ bool BuildMeshVertices(const Mesh& mesh, const glm::mat4& localToWorld, Color ti
     Log::Warning("{}: mesh has {} colours for {} vertices; colours ignored", context,
                  mesh.colors.size(), mesh.vertices.size());
   }
+  indices.assign(mesh.triangles.begin(), mesh.triangles.end());
   out.reserve(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Color c = hasColors ? mesh.colors[i] * tint : tint;

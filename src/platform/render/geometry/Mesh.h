@@ -14,18 +14,19 @@
 namespace platform {
 
 /// Plain mesh data in local space. `uv` and `colors` are either empty or one per vertex;
-/// `triangles` holds three vertex indices per triangle.
+/// `triangles` holds three vertex indices per triangle (ints, so template files can hold them).
 struct Mesh {
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec2> uv;
   std::vector<Color> colors;
-  std::vector<uint32_t> triangles;
+  std::vector<int> triangles;
 };
 
-/// The mesh's vertices placed by `localToWorld` and tinted. A uv or colour list of the wrong
-/// length is reported (naming `context`) and ignored; answers false, with nothing written, when
-/// the triangles do not fit the vertices.
+/// The mesh's vertices placed by `localToWorld` and tinted, and its triangles as draw indices. A
+/// uv or colour list of the wrong length is reported (naming `context`) and ignored; answers
+/// false, with nothing written, when the triangles do not fit the vertices.
 bool BuildMeshVertices(const Mesh& mesh, const glm::mat4& localToWorld, Color tint,
-                       std::vector<Vertex>& out, std::string_view context);
+                       std::vector<Vertex>& out, std::vector<uint32_t>& indices,
+                       std::string_view context);
 
 }  // namespace platform

@@ -1,0 +1,24 @@
+/// @file What a renderer component gets when it is asked to draw for one camera.
+#pragma once
+
+#include "platform/render/camera/CameraView.h"
+#include "platform/render/device/SpriteBatch.h"
+#include "platform/render/texture/TextureLibrary.h"
+
+namespace platform {
+
+class Renderer;
+
+/// One camera's drawing: renderers add their geometry to `batch` with KeyFor's sort keys.
+struct RenderContext {
+  SpriteBatch& batch;
+  const CameraView& camera;
+  TextureLibrary& textures;
+  /// Game time in seconds, for scrolling textures.
+  float time = 0.0f;
+
+  /// The renderer's layer and order, and the distance of `worldPosition` from the camera.
+  SortKey KeyFor(const Renderer& renderer, const glm::vec3& worldPosition) const;
+};
+
+}  // namespace platform
