@@ -34,12 +34,12 @@ TEST(ScriptParseTest, EveryCommandParsesWithItsArguments) {
   ASSERT_FALSE(script.error) << *script.error;
   ASSERT_EQ(script.commands.size(), 15u);
   EXPECT_EQ(script.commands[0].line, 3) << "lines are counted with comments and blanks";
-  EXPECT_THAT(script.commands[4].numbers, ::testing::ElementsAre(0.1f, 0.9f, 0.2f, 0.8f, 0.25f));
-  EXPECT_EQ(script.commands[8].word, "PlayButton");
-  EXPECT_EQ(script.commands[11].value, "MAIN_MENU") << "a bare word is a text";
-  EXPECT_EQ(script.commands[12].value, 12.5);
-  EXPECT_EQ(script.commands[12].op, CompareOp::GREATER_EQUAL);
-  EXPECT_EQ(script.commands[13].value, "Game View") << "a quoted text may hold spaces";
+  EXPECT_THAT(script.commands[5].numbers, ::testing::ElementsAre(0.1f, 0.9f, 0.2f, 0.8f, 0.25f));
+  EXPECT_EQ(script.commands[9].word, "PlayButton");
+  EXPECT_EQ(script.commands[12].value, "MAIN_MENU") << "a bare word is a text";
+  EXPECT_EQ(script.commands[13].value, 12.5);
+  EXPECT_EQ(script.commands[13].op, CompareOp::GREATER_EQUAL);
+  EXPECT_EQ(script.commands[14].value, "Game View") << "a quoted text may hold spaces";
 }
 
 TEST(ScriptParseTest, AMalformedLineIsReportedWithItsNumber) {
