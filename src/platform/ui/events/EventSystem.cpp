@@ -88,8 +88,7 @@ void EventSystem::ProcessPointer(const InputSystem& input, int id, bool canceled
   UpdateEnter(data, hit);
   if (down) Press(state, hit);
   if (held || up) Drag(state);
-  const bool captured = data.pointerPress || data.pointerDrag;
-  state.overUI = hit != nullptr || (held && captured);
+  state.overUI = hit != nullptr || (held && state.pressBeganOnUI);
   if (up) {
     Release(state, hit, canceled);
     if (!hovering) UpdateEnter(data, nullptr);
@@ -122,6 +121,7 @@ void EventSystem::Press(PointerState& state, SceneObject* hit) {
   data.eligibleForClick = true;
   data.dragging = false;
   state.pressTravelled = false;
+  state.pressBeganOnUI = hit != nullptr;
   data.rawPointerPress = hit;
   SceneObject* pressed = ExecuteUp<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) pressed = FindHandlerObject<IPointerClickHandler>(hit);
@@ -171,6 +171,7 @@ void EventSystem::Release(PointerState& state, SceneObject* hit, bool canceled) 
   data.dragging = false;
   data.eligibleForClick = false;
   state.pressTravelled = false;
+  state.pressBeganOnUI = false;
 }
 
 void EventSystem::Scroll(const InputSystem& input) {

@@ -57,6 +57,7 @@ class EventSystem {
     PointerEventData data;
     bool overUI = false;
     bool pressTravelled = false;
+    bool pressBeganOnUI = false;
   };
 
   void ProcessPointer(const platform::InputSystem& input, int id, bool canceled);
