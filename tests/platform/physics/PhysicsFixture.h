@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/BoxCollider2D.h"

@@ -198,7 +198,10 @@ void AnchoredJoint2D::ResolveAnchors(const b2Body& connected, const b2Body& own,
                                      b2Vec2& localB) {
   localB = ToB2(m_Anchor);
   if (m_AutoConfigureConnectedAnchor) {
-    m_ConnectedAnchor = ToGlm(connected.GetLocalPoint(own.GetWorldPoint(localB)));
+    const bool toWorld = connectedBody() == nullptr;
+    m_ConnectedAnchor = AnchorsMeet() || toWorld
+                            ? ToGlm(connected.GetLocalPoint(own.GetWorldPoint(localB)))
+                            : glm::vec2(0.0f);
   }
   localA = ToB2(m_ConnectedAnchor);
 }

@@ -98,8 +98,10 @@ class Joint2D : public Component {
 
 /// A joint with an anchor on each body. m_Anchor is in the first body's space; m_ConnectedAnchor
 /// in the connected body's space (world space without one). With m_AutoConfigureConnectedAnchor
-/// (the default) the connected anchor is set, whenever the joint is made, to where the anchor is
-/// at that moment, so the joint starts satisfied.
+/// (the default) the connected anchor is set whenever the joint is made: for joints whose
+/// anchors meet (fixed, hinge, slider) to where the anchor is at that moment, so the joint
+/// starts satisfied; for joints that keep anchors apart (spring, distance) to the connected
+/// body's origin (or, with no connected body, to where the anchor is).
 class AnchoredJoint2D : public Joint2D {
  public:
   glm::vec2 anchor() const { return m_Anchor; }
@@ -116,6 +118,8 @@ class AnchoredJoint2D : public Joint2D {
   /// Local anchors for Box2D (A on the connected body, B on the first), configuring the
   /// connected anchor first when automatic.
   void ResolveAnchors(const b2Body& connected, const b2Body& own, b2Vec2& localA, b2Vec2& localB);
+  /// True for joints that pin the two anchors together.
+  virtual bool AnchorsMeet() const { return true; }
 
   glm::vec2 m_Anchor{0.0f};
   glm::vec2 m_ConnectedAnchor{0.0f};

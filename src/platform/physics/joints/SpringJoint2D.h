@@ -25,6 +25,7 @@ class SpringJoint2D : public AnchoredJoint2D {
 
  protected:
   b2Joint* Create(b2World& world, b2Body& connected, b2Body& own) override;
+  bool AnchorsMeet() const override { return false; }
 
  private:
   float m_Distance = 1.0f;
