@@ -32,6 +32,18 @@ TEST(WindowTest, HeadlessWindowHasTheAskedSize) {
   EXPECT_EQ(window->Dialect(), ShaderDialect::GL_330_CORE);
 }
 
+// SDL picks its offscreen driver by itself where there is no display; the window must know.
+TEST(WindowTest, OffscreenDriverMakesTheWindowHeadless) {
+  WindowSettings settings;
+  settings.videoDriver = "offscreen";
+  LogCapture log;
+  const std::unique_ptr<Window> window = Window::Create(settings);
+  if (!window) GTEST_SKIP() << "no offscreen GL context here";
+  EXPECT_TRUE(window->Headless());
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "no display found"));
+  EXPECT_FALSE(window->Vsync());
+}
+
 // Screenshots at another size: the headless framebuffer must follow the window.
 TEST(WindowTest, HeadlessResizeChangesTheFramebuffer) {
   WindowSettings settings;

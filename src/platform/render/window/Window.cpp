@@ -93,11 +93,18 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
   GLInfo& info = window->m_Info;
   info.videoDriver = SDL_GetCurrentVideoDriver();
+  // With no display SDL falls back to its offscreen driver by itself: nothing is shown, so the
+  // run is headless whatever was asked (no vsync to wait for, screen drawn off-screen).
+  if (!window->m_Headless && (info.videoDriver == "offscreen" || info.videoDriver == "dummy")) {
+    Log::Warning("Window: no display found (video driver '{}'); running without a visible window",
+                 info.videoDriver);
+    window->m_Headless = true;
+  }
   info.version = GlString(window->m_Gl, GL_VERSION);
   info.renderer = GlString(window->m_Gl, GL_RENDERER);
   info.vendor = GlString(window->m_Gl, GL_VENDOR);
   info.shadingLanguage = GlString(window->m_Gl, GL_SHADING_LANGUAGE_VERSION);
-  window->SetVsync(settings.vsync && !settings.headless);
+  window->SetVsync(settings.vsync && !window->m_Headless);
   const glm::ivec2 drawable = window->DrawableSize();
   Log::Info("Window: {}x{} points, {}x{} pixels, driver '{}', GL '{}' on '{}'", size.x, size.y,
             drawable.x, drawable.y, info.videoDriver, info.version, info.renderer);

@@ -64,6 +64,7 @@ class Window {
   bool Vsync() const { return m_Vsync; }
   void SwapBuffers();
 
+  /// Asked for headless, or no display was found (SDL then runs its offscreen driver itself).
   bool Headless() const { return m_Headless; }
   GraphicsApi Api() const { return m_Api; }
   ShaderDialect Dialect() const;
