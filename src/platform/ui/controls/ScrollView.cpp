@@ -81,7 +81,10 @@ void ScrollView::OnBeginDrag(PointerEventData& event) {
   const RectTransform* content = m_Content.Get();
   if (content == nullptr) return;
   m_Dragging = true;
-  m_PointerStart = PointerInViewport(event);
+  // From where the press began, so the content stays under the finger past the threshold.
+  PointerEventData pressed = event;
+  pressed.position = event.pressPosition;
+  m_PointerStart = PointerInViewport(pressed);
   m_ContentStart = content->m_AnchoredPosition;
 }
 
