@@ -93,7 +93,9 @@ void RigidBody2D::ApplyMass() {
   b2MassData computed;
   m_Body->GetMassData(&computed);
   m_AppliedMass = computed.mass > 0.0f ? computed.mass : 1.0f;
-  if (!m_UseAutoMass || m_HasCustomCenter) {
+  // Box2D leaves a dynamic body without weighty shapes at mass 0, which nothing can move; such
+  // a body weighs 1 like any other made without a mass.
+  if (!m_UseAutoMass || m_HasCustomCenter || !(computed.mass > 0.0f)) {
     // Inertia keeps the shapes' distribution, scaled to the explicit mass, then moved to the
     // chosen centre (Box2D takes it about the body origin).
     const float mass = m_UseAutoMass ? m_AppliedMass : m_Mass;
@@ -104,6 +106,9 @@ void RigidBody2D::ApplyMass() {
     wanted.mass = mass;
     wanted.center = center;
     wanted.I = centralInertia + mass * b2Dot(center, center);
+    // Box2D asserts that the inertia it gets back about the centre is positive; a body without
+    // shapes (or a rounding to nothing) gets none, so it does not turn.
+    if (!(wanted.I - mass * b2Dot(center, center) > 0.0f)) wanted.I = 0.0f;
     m_Body->SetMassData(&wanted);
     m_AppliedMass = mass;
   }
