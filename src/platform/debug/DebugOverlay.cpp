@@ -56,8 +56,10 @@ bool DebugOverlay::WantsPointer(ScreenPoint pixel) const {
 
 void DebugOverlay::PlatformEvents() {
   if (m_Toggle.Update(m_Input, WantsKeyboard())) Toggle();
-  // Still last frame's delta here: the time the shapes drawn last frame were on screen.
-  DebugDraw::Advance(Time::unscaledDeltaTime);
+  // Without a render pass nothing shows the shapes; they still expire, on last frame's delta
+  // (the clock has not moved on yet here).
+  if (!m_ShapesExpired) DebugDraw::Advance(Time::unscaledDeltaTime);
+  m_ShapesExpired = false;
 }
 
 void DebugOverlay::AfterUpdate() {
@@ -66,6 +68,9 @@ void DebugOverlay::AfterUpdate() {
 
 void DebugOverlay::Render() {
   Draw();
+  // Every shape was just on screen; those whose time is up go before anything adds new ones.
+  DebugDraw::Advance(Time::unscaledDeltaTime);
+  m_ShapesExpired = true;
 }
 
 void DebugOverlay::Draw() {

@@ -61,11 +61,11 @@ class DebugOverlay final : public FrameStage {
   /// True while an overlay text field has the keyboard.
   bool WantsKeyboard() const { return m_Open && m_TypingText; }
 
-  /// Toggle gesture, then last frame's debug shapes expire.
+  /// The toggle gesture; debug shapes expire here when the last frame was not rendered.
   void PlatformEvents() override;
   /// Records the frame time for the stats.
   void AfterUpdate() override;
-  /// Draw().
+  /// Draw(), then the debug shapes whose time is up expire.
   void Render() override;
   /// Lays out and draws one overlay frame into the bound framebuffer; edits and actions made in
   /// it run afterwards. Skipped when closed with no shapes to draw.
@@ -90,6 +90,9 @@ class DebugOverlay final : public FrameStage {
   bool m_Open = false;
   bool m_ShowShapes = true;
   bool m_TypingText = false;
+  /// The last frame's shapes were expired already (by its Render; before the first frame
+  /// there is nothing to expire).
+  bool m_ShapesExpired = true;
 };
 
 }  // namespace platform
