@@ -5,8 +5,6 @@
 #include "core/phases/IdleInputManager.h"
 #include "core/remote/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
-#include "core/screens/ScreenGroup.h"
-#include "core/screens/ScreenTitle.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
 #include "core/startup/GameScenes.h"
@@ -43,8 +41,6 @@ class SharedAnalytics final : public platform::AnalyticsSdk {
 
 void RegisterCoreComponents() {
   using platform::ComponentRegistry;
-  ComponentRegistry::Register<ScreenGroup>("ScreenGroup");
-  ComponentRegistry::Register<ScreenTitle>("ScreenTitle");
   ComponentRegistry::Register<IdleInputManager>("IdleInputManager");
   ComponentRegistry::Register<RemoteConfigLoader>("RemoteConfigLoader");
   ComponentRegistry::Register<Preload>("Preload");

@@ -10,26 +10,26 @@ void ViewBase::DescribeFields(platform::FieldList& fields) {
 }
 
 void ViewBase::Awake() {
-  if (!m_Group) m_Group = FindInterfaceIn<FadeGroup>(gameObject());
+  if (!m_Group) m_Group = GetComponent<platform::ui::CanvasGroup>();
+  m_Visible = false;
   if (!m_Group) {
-    platform::Log::Error("Screen '{}' has no group to fade; it stays invisible",
+    platform::Log::Error("Screen '{}' has no canvas group to fade; it cannot be seen",
                          gameObject().GetName());
     return;
   }
-  m_Visible = false;
   m_Group->SetAlpha(0.0f);
-  m_Group->SetInteractable(false);
-  m_Group->SetBlocksRaycasts(false);
+  m_Group->m_Interactable = false;
+  m_Group->m_BlocksRaycasts = false;
 }
 
 void ViewBase::Show() {
-  if (FadeGroup* group = m_Group.Get()) group->SetBlocksRaycasts(true);
+  if (platform::ui::CanvasGroup* group = m_Group.Get()) group->m_BlocksRaycasts = true;
   Transition(true);
   EventOnShow.Invoke();
 }
 
 void ViewBase::Hide() {
-  if (FadeGroup* group = m_Group.Get()) group->SetBlocksRaycasts(false);
+  if (platform::ui::CanvasGroup* group = m_Group.Get()) group->m_BlocksRaycasts = false;
   EventOnHide.Invoke();
   if (m_Visible) Transition(false);
 }
@@ -40,7 +40,7 @@ void ViewBase::Transition(bool inOrOut) {
   m_InOrOut = inOrOut;
   m_InTransition = true;
   m_Duration = inOrOut ? m_FadeInDuration : m_FadeOutDuration;
-  if (FadeGroup* group = m_Group.Get()) group->SetInteractable(false);
+  if (platform::ui::CanvasGroup* group = m_Group.Get()) group->m_Interactable = false;
 }
 
 void ViewBase::Update() {
@@ -51,7 +51,7 @@ void ViewBase::Update() {
   const bool over = elapsed + platform::Time::c_DueTolerance >= m_Duration;
   const float t = over ? 1.0f : static_cast<float>(elapsed / m_Duration);
   if (t < 1.0f) {
-    if (FadeGroup* group = m_Group.Get()) group->SetAlpha(m_InOrOut ? t : 1.0f - t);
+    if (platform::ui::CanvasGroup* group = m_Group.Get()) group->SetAlpha(m_InOrOut ? t : 1.0f - t);
     return;
   }
   FinishTransition();
@@ -59,8 +59,8 @@ void ViewBase::Update() {
 
 void ViewBase::FinishTransition() {
   m_InTransition = false;
-  if (FadeGroup* group = m_Group.Get()) {
+  if (platform::ui::CanvasGroup* group = m_Group.Get()) {
     group->SetAlpha(m_InOrOut ? 1.0f : 0.0f);
-    group->SetInteractable(m_InOrOut);
+    group->m_Interactable = m_InOrOut;
   }
 }

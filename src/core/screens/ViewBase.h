@@ -1,18 +1,18 @@
 /// @file ViewBase: how every screen shows, hides and fades, in unscaled time.
 #pragma once
 
-#include "core/screens/FadeGroup.h"
-#include "core/singletons/InterfaceRef.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
+#include "platform/ui/tree/CanvasGroup.h"
 
-/// The non-template part of View<T>: a screen fades its group in and out over unscaled time, so
+/// The non-template part of View<T>: a screen fades its canvas group in and out over unscaled time, so
 /// it keeps fading while the game's time scale is 0 (the failure offer) or slowed (fever).
 /// While fading it is not interactable; it blocks touches from Show until Hide.
 class ViewBase : public platform::Component {
  public:
   void DescribeFields(platform::FieldList& fields) override;
-  /// Finds the group on the screen's object (unless one was given) and starts hidden.
+  /// Finds the canvas group on the screen's object (unless one was given) and starts hidden.
   void Awake() override;
   void Update() override;
 
@@ -22,9 +22,9 @@ class ViewBase : public platform::Component {
   virtual void Hide();
   void Transition(bool inOrOut);
 
-  /// Fades `groupComponent` (which must implement FadeGroup) instead of the one found at Awake.
-  void SetGroup(platform::Component* groupComponent) { m_Group = InterfaceRef<FadeGroup>(groupComponent); }
-  FadeGroup* GetGroup() const { return m_Group.Get(); }
+  /// Fades `group` instead of the one found at Awake.
+  void SetGroup(platform::ui::CanvasGroup* group) { m_Group = group; }
+  platform::ui::CanvasGroup* GetGroup() const { return m_Group.Get(); }
   bool IsVisible() const { return m_Visible; }
   bool InTransition() const { return m_InTransition; }
 
@@ -34,7 +34,7 @@ class ViewBase : public platform::Component {
   float m_FadeOutDuration = 0.3f;
 
  protected:
-  InterfaceRef<FadeGroup> m_Group;
+  platform::Ref<platform::ui::CanvasGroup> m_Group;
   bool m_Visible = false;
   /// Unscaled seconds when the current fade began (kept exact: a float clock loses the end of
   /// a fade late in a long run).

@@ -1,14 +1,20 @@
 #include "core/sdk/LocalSdkDriver.h"
 
-#include "core/screens/ScreenGroup.h"
-#include "core/screens/ScreenTitle.h"
+#include "core/screens/ScreenLayout.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "platform/time/Time.h"
+#include "platform/ui/draw/Image.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/CanvasScaler.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/text/Label.h"
+#include "platform/ui/tree/CanvasGroup.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,24 +38,41 @@ void LocalSdkDriver::EnsureExists() {
 }
 
 void LocalSdkDriver::Awake() {
-  m_Ad = MakePlaceholder("AdPlaceholder", "");
-  m_Banner = MakePlaceholder("BannerPlaceholder", "Banner");
-  m_CrossPromo = MakePlaceholder("CrossPromoPlaceholder", "Cross-promotion");
+  using platform::ui::RectTransform;
+  gameObject().AddComponent<RectTransform>();
+  gameObject().AddComponent<platform::ui::Canvas>()->m_SortOrder = c_SortOrder;
+  gameObject().AddComponent<platform::ui::CanvasScaler>()->m_ReferenceResolution =
+      ScreenLayout::c_ReferenceResolution;
+  m_Ad = MakePlaceholder(gameObject(), "AdPlaceholder", "", 0.0f, 0.0f);
+  m_Banner = MakePlaceholder(gameObject(), "BannerPlaceholder", "Banner", -1.0f, 80.0f);
+  m_CrossPromo = MakePlaceholder(gameObject(), "CrossPromoPlaceholder", "Cross-promotion", 20.0f, 60.0f);
 }
 
-LocalSdkDriver::Placeholder LocalSdkDriver::MakePlaceholder(const char* name, const char* text) {
-  platform::SceneObject* object = gameObject().CreateChild(name);
-  Placeholder placeholder{object->AddComponent<ScreenGroup>(), object->AddComponent<ScreenTitle>()};
-  placeholder.title->m_Text = text;
+// fromTop < 0 places the strip at the bottom; a height of 0 covers the whole screen.
+LocalSdkDriver::Placeholder LocalSdkDriver::MakePlaceholder(platform::SceneObject& canvas,
+                                                            const char* name, const char* text,
+                                                            float fromTop, float height) {
+  using platform::ui::RectTransform;
+  platform::SceneObject* object = ScreenLayout::CreatePanel(canvas, name);
+  if (height > 0.0f) {
+    const bool bottom = fromTop < 0.0f;
+    object->GetComponent<RectTransform>()->Place({0.5f, bottom ? 0.0f : 1.0f}, {0.5f, bottom ? 0.0f : 1.0f},
+                                                 {0.0f, bottom ? 0.0f : -fromTop}, {540.0f, height});
+  }
+  ScreenLayout::AddBackdrop(*object, platform::Color(0.08f, 0.08f, 0.12f, height > 0.0f ? 0.85f : 0.92f));
+  Placeholder placeholder{object->GetComponent<platform::ui::CanvasGroup>(),
+                          ScreenLayout::AddTitle(*object, text, height > 0.0f ? 0.0f : 420.0f)};
+  if (height > 0.0f) placeholder.label->rectTransform()->Stretch();
   SetShown(placeholder, false);
   return placeholder;
 }
 
 void LocalSdkDriver::SetShown(const Placeholder& placeholder, bool shown) {
-  if (ScreenGroup* group = placeholder.group.Get()) {
+  if (platform::ui::CanvasGroup* group = placeholder.group.Get()) {
     group->SetAlpha(shown ? 1.0f : 0.0f);
-    group->SetBlocksRaycasts(shown);
-    group->SetInteractable(shown);
+    // An ad covers the game and swallows its touches, as a real one would.
+    group->m_BlocksRaycasts = shown;
+    group->m_Interactable = shown;
   }
 }
 
@@ -60,7 +83,7 @@ void LocalSdkDriver::Update() {
   m_Text = screen ? fmt::format("{} '{}' {}", ScreenLabel(screen->kind), screen->placement,
                                 static_cast<int>(std::ceil(std::max(screen->remaining, 0.0f))))
                   : std::string();
-  if (ScreenTitle* title = m_Ad.title.Get()) title->m_Text = m_Text;
+  if (platform::ui::Label* label = m_Ad.label.Get()) label->m_Text = m_Text;
   SetShown(m_Ad, screen.has_value());
   SetShown(m_Banner, s_Sdk->IsBannerShown());
   SetShown(m_CrossPromo, s_Sdk->IsCrossPromoShown());

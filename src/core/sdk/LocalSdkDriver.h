@@ -4,22 +4,27 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <string>
+
 namespace platform {
 class LocalPublisherSdk;
 class SceneObject;
+namespace ui {
+class CanvasGroup;
+class Label;
+}  // namespace ui
 }  // namespace platform
 
-class ScreenGroup;
-class ScreenTitle;
-
 /// Lives across scene loads while the local SDK stand-in is wired. Each frame it advances the
-/// SDK by the real frame time (so ads count down while the game is paused) and shows the
-/// placeholder of an interstitial, rewarded video or privacy screen with its countdown, and of
-/// the banner and cross-promotion.
+/// SDK by the real frame time (so ads count down while the game is paused) and shows, on a
+/// canvas above the game's, the placeholder of an interstitial, rewarded video or privacy
+/// screen with its countdown, and of the banner and cross-promotion.
 class LocalSdkDriver : public platform::Component {
  public:
-  /// The driver to create, once, in the start-up scene; null when another SDK is wired.
+  /// The local SDK wired for this run; null when another SDK is wired.
   static inline platform::LocalPublisherSdk* s_Sdk = nullptr;
+  /// Above every game canvas.
+  static constexpr int c_SortOrder = 1000;
 
   /// A persistent object with a driver for s_Sdk, unless one exists or no local SDK is wired.
   static void EnsureExists();
@@ -32,10 +37,11 @@ class LocalSdkDriver : public platform::Component {
 
  private:
   struct Placeholder {
-    platform::Ref<ScreenGroup> group;
-    platform::Ref<ScreenTitle> title;
+    platform::Ref<platform::ui::CanvasGroup> group;
+    platform::Ref<platform::ui::Label> label;
   };
-  Placeholder MakePlaceholder(const char* name, const char* text);
+  Placeholder MakePlaceholder(platform::SceneObject& canvas, const char* name, const char* text,
+                              float fromTop, float height);
   static void SetShown(const Placeholder& placeholder, bool shown);
 
   Placeholder m_Ad;

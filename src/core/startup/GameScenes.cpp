@@ -4,8 +4,7 @@
 #include "core/phases/IdleInputManager.h"
 #include "core/remote/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
-#include "core/screens/ScreenGroup.h"
-#include "core/screens/ScreenTitle.h"
+#include "core/screens/ScreenLayout.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
 #include "core/startup/Preload.h"
@@ -15,16 +14,16 @@
 
 namespace {
 
+// A screen is a full-screen panel with its title until its own layout replaces it.
 template <class View>
 void AddScreen(platform::SceneObject& canvas, const char* name, const char* title) {
-  platform::SceneObject* screen = canvas.CreateChild(name);
-  screen->AddComponent<ScreenGroup>();
+  platform::SceneObject* screen = ScreenLayout::CreatePanel(canvas, name);
   screen->AddComponent<View>();
-  screen->CreateChild("Title")->AddComponent<ScreenTitle>()->m_Text = title;
+  ScreenLayout::AddTitle(*screen, title);
 }
 
 void AddScreens() {
-  platform::SceneObject& canvas = *platform::SceneManager::CreateObject("Canvas");
+  platform::SceneObject& canvas = *ScreenLayout::CreateCanvas("Canvas", 0);
   AddScreen<MainMenuView>(canvas, "MainMenuView", "LINKSPIRE");
   AddScreen<GameView>(canvas, "GameView", "Build!");
   AddScreen<SuccessView>(canvas, "SuccessView", "LEVEL COMPLETED!");

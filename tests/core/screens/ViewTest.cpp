@@ -2,7 +2,7 @@
 #include "core/support/CoreFixture.h"
 
 #include "core/screens/MainMenuView.h"
-#include "core/screens/ScreenGroup.h"
+#include "core/screens/ScreenLayout.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -15,29 +15,30 @@ class ViewTest : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    platform::SceneObject* object = platform::SceneManager::CreateObject("MainMenuView");
-    m_Group = object->AddComponent<ScreenGroup>();
+    platform::SceneObject* canvas = ScreenLayout::CreateCanvas("Canvas", 0);
+    platform::SceneObject* object = ScreenLayout::CreatePanel(*canvas, "MainMenuView");
+    m_Group = object->GetComponent<platform::ui::CanvasGroup>();
     m_View = object->AddComponent<MainMenuView>();
     RunFrames(1);
   }
 
-  ScreenGroup* m_Group = nullptr;
+  platform::ui::CanvasGroup* m_Group = nullptr;
   MainMenuView* m_View = nullptr;
 };
 
 TEST_F(ViewTest, StartsHiddenAndUntouchable) {
   EXPECT_FALSE(m_View->IsVisible());
   EXPECT_EQ(m_Group->GetAlpha(), 0.0f);
-  EXPECT_FALSE(m_Group->IsInteractable());
-  EXPECT_FALSE(m_Group->BlocksRaycasts());
+  EXPECT_FALSE(m_Group->m_Interactable);
+  EXPECT_FALSE(m_Group->m_BlocksRaycasts);
 }
 
 TEST_F(ViewTest, FadeProgressesWhileGameTimeIsStopped) {
   platform::Time::timeScale = 0.0f;
   const float gameTime = platform::Time::time;
   m_View->Show();
-  EXPECT_TRUE(m_Group->BlocksRaycasts()) << "a shown screen blocks touches at once";
-  EXPECT_FALSE(m_Group->IsInteractable()) << "not interactable while fading";
+  EXPECT_TRUE(m_Group->m_BlocksRaycasts) << "a shown screen blocks touches at once";
+  EXPECT_FALSE(m_Group->m_Interactable) << "not interactable while fading";
 
   struct Step {
     int frames;
@@ -48,17 +49,17 @@ TEST_F(ViewTest, FadeProgressesWhileGameTimeIsStopped) {
   for (const Step step : {Step{6, 1.0f / 3.0f, false}, Step{6, 2.0f / 3.0f, false}, Step{6, 1.0f, true}}) {
     RunFrames(step.frames);
     EXPECT_NEAR(m_Group->GetAlpha(), step.alpha, 1e-3f) << "opacity follows unscaled time";
-    EXPECT_EQ(m_Group->IsInteractable(), step.interactable);
+    EXPECT_EQ(m_Group->m_Interactable, step.interactable);
   }
   EXPECT_EQ(platform::Time::time, gameTime) << "game time did not move";
 
   m_View->Hide();
-  EXPECT_FALSE(m_Group->BlocksRaycasts());
+  EXPECT_FALSE(m_Group->m_BlocksRaycasts);
   RunFrames(9);
   EXPECT_NEAR(m_Group->GetAlpha(), 0.5f, 1e-3f) << "fading out halfway";
   RunFrames(9);
   EXPECT_EQ(m_Group->GetAlpha(), 0.0f);
-  EXPECT_FALSE(m_Group->IsInteractable());
+  EXPECT_FALSE(m_Group->m_Interactable);
 }
 
 TEST_F(ViewTest, HideOfAHiddenScreenFiresItsEventButDoesNotFade) {
@@ -79,7 +80,7 @@ TEST_F(ViewTest, ZeroDurationEndsTheFadeOnTheNextFrame) {
   m_View->Show();
   RunFrames(1);
   EXPECT_EQ(m_Group->GetAlpha(), 1.0f);
-  EXPECT_TRUE(m_Group->IsInteractable());
+  EXPECT_TRUE(m_Group->m_Interactable);
 }
 
 }  // namespace

@@ -131,5 +131,19 @@ TEST_F(LocalStartupTest, RemoteOverridesInTheDataFolderWin) {
   EXPECT_TRUE(RemoteConfigLoader::RemoteConfigSettings.FSTutorial) << "keys not overridden stay";
 }
 
+TEST_F(LocalStartupTest, AnInterstitialIsAPlaceholderWithACountdown) {
+  Wire(R"({"initDelay": 0, "adDuration": 2})");
+  RunFrames(5);
+  int continued = 0;
+  GetLocalSdk()->ShowInterstitial([&] { ++continued; }, false, "FSOnCheckpoint");
+  RunFrames(1);
+  EXPECT_EQ(CoreStateJson()["sdkScreen"], "Interstitial 'FSOnCheckpoint' 2");
+  RunFrames(60);
+  EXPECT_EQ(CoreStateJson()["sdkScreen"], "Interstitial 'FSOnCheckpoint' 1");
+  RunFrames(61);
+  EXPECT_EQ(CoreStateJson()["sdkScreen"], "");
+  EXPECT_EQ(continued, 1);
+}
+
 }  // namespace
 }  // namespace coretest

@@ -1,0 +1,31 @@
+/// @file Small builders for the game's screen trees: canvases, full-screen panels, titles.
+#pragma once
+
+#include "platform/math/Color.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace platform {
+class SceneObject;
+namespace ui {
+class Label;
+class CanvasGroup;
+}  // namespace ui
+}  // namespace platform
+
+/// The game's screens are laid out for a 540×960 portrait phone and scaled to the real screen.
+struct ScreenLayout {
+  static constexpr glm::vec2 c_ReferenceResolution{540.0f, 960.0f};
+
+  /// A root canvas (drawn above canvases of lower `sortOrder`) scaled from the reference size.
+  static platform::SceneObject* CreateCanvas(const std::string& name, int sortOrder);
+  /// A child covering its parent, with a canvas group to fade it.
+  static platform::SceneObject* CreatePanel(platform::SceneObject& parent, const std::string& name);
+  /// A line of bold text across the top of `parent`, `fromTop` canvas units below its top edge.
+  static platform::ui::Label* AddTitle(platform::SceneObject& parent, const std::string& text,
+                                       float fromTop = 120.0f);
+  /// A plain coloured rectangle covering `parent`, drawn below its later children.
+  static void AddBackdrop(platform::SceneObject& parent, platform::Color color);
+};
