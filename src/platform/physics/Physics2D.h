@@ -45,7 +45,9 @@ class PhysicsSettings2D;
 ///     ray, when queriesStartInColliders() is on (the default); when off, such a collider is
 ///     left out entirely (Box2D alone would report the far side of a neighbouring piece);
 ///   - each collider is reported once (its nearest hit); "All" results are sorted by distance,
-///     ties and overlaps by creation order of the colliders, and a capped query keeps the first.
+///     ties and overlaps by creation order of the colliders, and a capped query keeps the first;
+///   - rays meet polygons and boxes at their outline; overlap tests count Box2D's thin skin
+///     around them (b2_polygonRadius, 1 cm), as contacts do.
 class Physics2D : public FrameStage {
  public:
   Physics2D();
