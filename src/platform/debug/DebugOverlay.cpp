@@ -121,23 +121,29 @@ void DebugOverlay::DrawWindow(DeferredChanges& changes) {
       ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug")) {
     if (ImGui::BeginTabBar("##tabs")) {
-      if (ImGui::BeginTabItem("Stats")) {
+      if (BeginTab("Stats", DebugTab::STATS)) {
         DrawStats(m_Frames, m_Device);
         ImGui::Checkbox("Debug shapes", &m_ShowShapes);
         ImGui::EndTabItem();
       }
-      if (ImGui::BeginTabItem("Panels")) {
+      if (BeginTab("Panels", DebugTab::PANELS)) {
         DrawDebugPanels(changes);
         ImGui::EndTabItem();
       }
-      if (ImGui::BeginTabItem("Scene")) {
+      if (BeginTab("Scene", DebugTab::SCENE)) {
         DrawSceneTree(changes);
         ImGui::EndTabItem();
       }
       ImGui::EndTabBar();
     }
   }
+  m_RequestedTab.reset();
   ImGui::End();
+}
+
+bool DebugOverlay::BeginTab(const char* label, DebugTab tab) const {
+  const ImGuiTabItemFlags flags = m_RequestedTab == tab ? ImGuiTabItemFlags_SetSelected : 0;
+  return ImGui::BeginTabItem(label, nullptr, flags);
 }
 
 void DebugOverlay::RecordHitArea() {

@@ -22,6 +22,9 @@ class InputSystem;
 class RenderDevice;
 class Window;
 
+/// The overlay window's tabs.
+enum class DebugTab { STATS, PANELS, SCENE };
+
 /// A frame stage added after the input stage and after every stage that draws the game, so its
 /// Render draws last, on top. Opened and closed with F1, backquote or a three-finger tap. While
 /// open and a pointer is over one of its windows, WantsPointer() tells the game to leave that
@@ -50,6 +53,8 @@ class DebugOverlay final : public FrameStage {
   bool IsOpen() const { return m_Open; }
   void SetOpen(bool open);
   void Toggle() { SetOpen(!m_Open); }
+  /// Brings a tab to the front at the next drawn frame (the player can switch afterwards).
+  void ShowTab(DebugTab tab) { m_RequestedTab = tab; }
   bool ShowsShapes() const { return m_ShowShapes; }
   void SetShowShapes(bool show) { m_ShowShapes = show; }
 
@@ -77,6 +82,7 @@ class DebugOverlay final : public FrameStage {
  private:
   void FeedPointer();
   void DrawWindow(DeferredChanges& changes);
+  bool BeginTab(const char* label, DebugTab tab) const;
   void RecordHitArea();
 
   InputSystem& m_Input;
@@ -87,6 +93,7 @@ class DebugOverlay final : public FrameStage {
   SignalToken m_EventToken;
   const RenderDevice* m_Device = nullptr;
   std::function<std::optional<CameraView>()> m_Camera;
+  std::optional<DebugTab> m_RequestedTab;
   bool m_Open = false;
   bool m_ShowShapes = true;
   bool m_TypingText = false;

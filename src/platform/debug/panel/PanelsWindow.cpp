@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 void DrawOptions(const DebugEntry& entry, DeferredChanges& changes) {
-  if (!ImGui::TreeNode(entry.name.c_str())) return;
+  // Open at first: options are registered to be tweaked.
+  if (!ImGui::TreeNodeEx(entry.name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) return;
   const std::uint64_t id = entry.id;
   DrawFieldWidgets(MakeFieldWidgets(entry.options->Fields()),
                    [&](const std::string& field, nlohmann::json value) {
