@@ -18,8 +18,10 @@ std::string FindFontFile(FontStyle style) {
   if (const char* fonts = std::getenv("LINKSPIRE_FONTS")) folders.emplace_back(fonts);
   if (const char* assets = std::getenv("LINKSPIRE_ASSETS"))
     folders.emplace_back(std::filesystem::path(assets) / "fonts");
-  // Debian's fonts-dejavu-core, where the build finds the typeface too.
-  folders.emplace_back("/usr/share/fonts/truetype/dejavu");
+#ifdef LINKSPIRE_BUILD_FONTS
+  // The build copies the system's typeface into its assets.
+  folders.emplace_back(LINKSPIRE_BUILD_FONTS);
+#endif
   std::string searched;
   for (const std::filesystem::path& folder : folders) {
     const std::filesystem::path file = folder / FontFileName(style);

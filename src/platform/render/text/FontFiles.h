@@ -10,9 +10,9 @@ enum class FontStyle { REGULAR, BOLD };
 /// File name of a style of the game's typeface (DejaVu Sans).
 const char* FontFileName(FontStyle style);
 
-/// Full path of a style's file: first in the folder named by LINKSPIRE_FONTS, then in the build's
-/// assets (LINKSPIRE_ASSETS/fonts), then in the system's DejaVu folder. Empty, logged, if none has
-/// it.
+/// Full path of a style's file: first in the folder named by LINKSPIRE_FONTS, then in
+/// LINKSPIRE_ASSETS/fonts, then in the fonts the build copied into its own assets. Empty, logged,
+/// if none has it.
 std::string FindFontFile(FontStyle style);
 
 }  // namespace platform
