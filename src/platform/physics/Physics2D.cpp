@@ -31,14 +31,30 @@ void Unregister(std::vector<T*>& list, T* item) {
 }  // namespace
 
 Physics2D::Physics2D() {
-  m_World = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
+  MakeBox2DWorld({0.0f, -9.81f});
+  Worlds().push_back(this);
+}
+
+void Physics2D::MakeBox2DWorld(glm::vec2 gravity) {
+  m_World = std::make_unique<b2World>(ToB2(gravity));
   m_World->SetContactFilter(&m_Listener);
   m_World->SetContactListener(&m_Listener);
   m_World->SetDestructionListener(&m_Listener);
   m_World->SetAllowSleeping(true);
   const b2BodyDef ground;
   m_Ground = m_World->CreateBody(&ground);
-  Worlds().push_back(this);
+  m_Pairs.Clear();
+  m_Frozen.Invalidate();
+}
+
+void Physics2D::RenewIfEmpty() {
+  // Only when nothing holds a Box2D object: no body, no collider, no joint made.
+  Compact();
+  const bool jointsIdle = std::none_of(m_Joints.begin(), m_Joints.end(),
+                                       [](const Joint2D* joint) { return joint->IsActive(); });
+  if (m_Fresh || !m_Bodies.empty() || !m_Colliders.empty() || !jointsIdle) return;
+  MakeBox2DWorld(gravity());
+  m_Fresh = true;
 }
 
 Physics2D::~Physics2D() {
@@ -109,6 +125,8 @@ void Physics2D::ApplySettings(const PhysicsSettings2D& settings) {
 // --- Registration ---------------------------------------------------------------------------------
 
 void Physics2D::AddBody(RigidBody2D& body) {
+  RenewIfEmpty();
+  m_Fresh = false;
   m_Bodies.push_back(&body);
   body.CreateInWorld(*this);
 }
@@ -120,6 +138,8 @@ void Physics2D::RemoveBody(RigidBody2D& body) {
 }
 
 void Physics2D::AddCollider(Collider2D& collider) {
+  RenewIfEmpty();
+  m_Fresh = false;
   m_Colliders.push_back(&collider);
   m_ColliderById[collider.Id()] = &collider;
   collider.JoinWorld(*this);

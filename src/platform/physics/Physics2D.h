@@ -46,6 +46,10 @@ class PhysicsSettings2D;
 ///     left out entirely (Box2D alone would report the far side of a neighbouring piece);
 ///   - each collider is reported once (its nearest hit); "All" results are sorted by distance,
 ///     ties and overlaps by creation order of the colliders, and a capped query keeps the first;
+/// Determinism: Box2D's order of work depends on the history of its world, so when the last
+/// body, collider and joint have left (a scene unloaded) the Box2D world is made anew; the same
+/// scene then steps to bit-identical states however often it is loaded.
+///
 ///   - rays meet polygons and boxes at their outline; overlap tests count Box2D's thin skin
 ///     around them (b2_polygonRadius, 1 cm), as contacts do.
 class Physics2D : public FrameStage {
@@ -137,6 +141,8 @@ class Physics2D : public FrameStage {
   Collider2D* FindCollider(std::uint64_t id) const;
 
  private:
+  void MakeBox2DWorld(glm::vec2 gravity);
+  void RenewIfEmpty();
   void SyncFromScene(float dt);
   void CreatePendingJoints();
   void WriteTransforms();
@@ -167,6 +173,7 @@ class Physics2D : public FrameStage {
   WorldListener m_Listener{m_Matrix, m_Records};
   std::unique_ptr<b2World> m_World;
   b2Body* m_Ground = nullptr;
+  bool m_Fresh = true;  // nothing added since the Box2D world was made
   int m_VelocityIterations = 8;
   int m_PositionIterations = 3;
   bool m_QueriesHitTriggers = true;

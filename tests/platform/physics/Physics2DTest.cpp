@@ -1,0 +1,145 @@
+#include "PhysicsFixture.h"
+
+#include "platform/physics/PhysicsSettings2D.h"
+#include "platform/physics/colliders/PolygonCollider2D.h"
+#include "platform/physics/joints/HingeJoint2D.h"
+#include "platform/physics/joints/SpringJoint2D.h"
+#include "platform/scene/FieldList.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace platform::testing {
+namespace {
+
+class Physics2DTest : public PhysicsFixture {
+ protected:
+  /// A little of everything: a sprung tower of discs, a hinged plank, a concave cup, a frozen
+  /// node, a kinematic sweeper, falling onto the ground for 150 steps.
+  std::uint64_t RunScene() {
+    Engine::ResetGlobals();
+    Ground();
+    std::vector<RigidBody2D*> nodes;
+    for (int row = 0; row < 6; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        SceneObject& node = Make("Node", {static_cast<float>(column) - 1.0f + 0.5f * (row % 2),
+                                          1.0f + static_cast<float>(row)});
+        nodes.push_back(&Body(node));
+        Circle(node, 0.3f);
+      }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      for (std::size_t j = i + 1; j < nodes.size() && j <= i + 4; ++j) {
+        SpringJoint2D& spring = *nodes[j]->gameObject().AddComponent<SpringJoint2D>();
+        spring.SetConnectedBody(nodes[i]);
+        spring.SetFrequency(3.0f);
+        spring.SetDampingRatio(0.3f);
+      }
+    }
+    nodes[7]->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    SceneObject& plank = Make("Plank", {4.0f, 3.0f});
+    Body(plank);
+    Box(plank, {3.0f, 0.2f});
+    plank.AddComponent<HingeJoint2D>()->SetAnchor({-1.5f, 0.0f});
+    SceneObject& cup = Make("Cup", {-5.0f, 4.0f});
+    Body(cup);
+    cup.AddComponent<PolygonCollider2D>()->SetPoints(
+        std::vector<glm::vec2>{{-1, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 0.3f}, {-0.5f, 0.3f}, {-0.5f, 1}, {-1, 1}});
+    SceneObject& sweeper = Make("Sweeper", {-8.0f, 0.5f});
+    Body(sweeper, RigidbodyType2D::KINEMATIC).SetVelocity({4.0f, 0.0f});
+    Box(sweeper, {0.5f, 0.5f});
+    for (int i = 0; i < 150; ++i) {
+      if (i == 60) nodes[7]->SetConstraints(RigidbodyConstraints2D::NONE);
+      Step();
+    }
+    return m_World->StateHash();
+  }
+};
+
+TEST_F(Physics2DTest, TheSameSceneGivesTheSameStateHashTwice) {
+  const std::uint64_t first = RunScene();
+  const std::uint64_t second = RunScene();
+  EXPECT_EQ(first, second) << "bit-identical positions and velocities run after run";
+  EXPECT_NE(first, 14695981039346656037ull) << "the hash saw the bodies";
+}
+
+// Run by the next test in a child process: prints the scene's hash.
+TEST_F(Physics2DTest, DISABLED_PrintStateHash) {
+  std::printf("state hash: %llu\n", static_cast<unsigned long long>(RunScene()));
+}
+
+TEST_F(Physics2DTest, TheSameSceneGivesTheSameStateHashInAnotherProcess) {
+  char self[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  ASSERT_GT(length, 0) << "cannot find this test program to run it again";
+  const std::string command = std::string("'") + self +
+                              "' --gtest_also_run_disabled_tests"
+                              " --gtest_filter=Physics2DTest.DISABLED_PrintStateHash 2>/dev/null";
+  FILE* child = popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  unsigned long long childHash = 0;
+  bool found = false;
+  char line[512];
+  while (std::fgets(line, sizeof(line), child) != nullptr) {
+    if (std::sscanf(line, "state hash: %llu", &childHash) == 1) found = true;
+  }
+  pclose(child);
+  ASSERT_TRUE(found) << "the child process printed no hash";
+  EXPECT_EQ(childHash, RunScene()) << "another process (other addresses) computes the same state";
+}
+
+TEST_F(Physics2DTest, SettingsComeFromTheSettingsAsset) {
+  LogCapture log;
+  PhysicsSettings2D settings;
+  const nlohmann::json json = nlohmann::json::parse(R"({
+    "m_Gravity": [0, -20],
+    "m_VelocityIterations": 0,
+    "m_LayerNames": ["Default", "", "Ignore Raycast", "", "", "", "", "", "Node", "Crowd"],
+    "m_IgnoredPairs": [{"first": "Node", "second": "Crowd"}, {"first": "Node", "second": "Ghost"}]
+  })");
+  FieldList::FromJson(settings, json);
+  settings.OnValidate();
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "m_VelocityIterations must be at least 1; using 8"));
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "m_IgnoredPairs[1] names unknown layer 'Ghost'"));
+
+  m_World->ApplySettings(settings);
+  EXPECT_EQ(m_World->gravity(), glm::vec2(0.0f, -20.0f));
+  EXPECT_EQ(m_World->velocityIterations(), 8);
+  EXPECT_EQ(LayerMask::NameToLayer("Crowd"), 9);
+  EXPECT_EQ(LayerMask::NameToLayer("Water"), -1) << "the file's names replace the built-in ones";
+  EXPECT_FALSE(m_World->collisionMatrix().Collides(8, 9));
+  EXPECT_TRUE(m_World->collisionMatrix().Collides(8, 8));
+}
+
+TEST_F(Physics2DTest, ComponentsWithoutAWorldSayWhyAndDoNothing) {
+  m_World.reset();
+  LogCapture log;
+  SceneObject& node = Make("Lonely", {0.0f, 0.0f});
+  RigidBody2D& body = Body(node);
+  Circle(node, 0.5f);
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "RigidBody2D on 'Lonely': no physics world exists"));
+  EXPECT_EQ(body.box2dBody(), nullptr);
+  body.AddForce({1.0f, 0.0f});
+  EXPECT_EQ(body.velocity(), glm::vec2(0.0f));
+  m_World = std::make_unique<Physics2D>();
+}
+
+TEST_F(Physics2DTest, AWorldGoingFirstLeavesItsComponentsHarmless) {
+  SceneObject& a = Make("A", {0.0f, 0.0f});
+  RigidBody2D& body = Body(a);
+  Circle(a, 0.5f);
+  SceneObject& b = Make("B", {1.0f, 0.0f});
+  Body(b);
+  b.AddComponent<SpringJoint2D>()->SetConnectedBody(&body);
+  m_World.reset();
+  EXPECT_EQ(body.box2dBody(), nullptr);
+  Engine::ResetGlobals();  // components leave after their world: nothing freed is touched
+  m_World = std::make_unique<Physics2D>();
+}
+
+}  // namespace
+}  // namespace platform::testing
