@@ -1,7 +1,6 @@
 #include "core/CoreState.h"
 
 #include "core/phases/FSMManager.h"
-#include "core/phases/IdleInputManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
@@ -15,7 +14,7 @@ nlohmann::json CoreStateJson() {
   nlohmann::json state = nlohmann::json::object();
   FSMManager* fsm = FSMManager::Instance();
   state["phase"] = fsm != nullptr ? nlohmann::json(ToString(fsm->currentPhase())) : nlohmann::json();
-  const auto* input = fsm != nullptr ? dynamic_cast<const IdleInputManager*>(fsm->GetInput()) : nullptr;
+  const InputControl* input = fsm != nullptr ? fsm->GetInput() : nullptr;
   state["inputEnabled"] = input != nullptr ? nlohmann::json(input->InputsEnabled()) : nlohmann::json();
 
   UIManager* ui = UIManager::Instance();

@@ -26,13 +26,6 @@ nlohmann::json ShortFloat(float value) { return std::stod(fmt::format("{}", valu
 
 }  // namespace
 
-std::string ToString(GamePhase phase) {
-  for (const auto& [value, name] : platform::EnumNames<GamePhase>::c_Values) {
-    if (value == phase) return name;
-  }
-  return std::to_string(static_cast<int>(phase));
-}
-
 void FSMManager::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_DefaultInputManager", m_DefaultInputManager);
 }

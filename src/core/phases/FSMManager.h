@@ -12,6 +12,8 @@
 #include "platform/scene/Signal.h"
 #include "platform/sdk/PublisherSdk.h"
 
+#include <vector>
+
 /// Owns the current GamePhase. ChangePhase announces the end of the old phase, does the new
 /// phase's work (screens, input, time scale, SDK calls, end-of-game analytics), stores the new
 /// phase and announces its start. The other managers react to the two events instead of calling

@@ -4,6 +4,7 @@
 #include "platform/scene/FieldTraits.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 /// The game's phases; stored as a 32-bit integer.

@@ -12,8 +12,8 @@ class IdleInputManager : public platform::Component, public InputControl {
   void EnableInputs(bool enable) override { m_InputsEnabled = enable; }
   void ResetInputCount() override { m_InputCount = 0; }
   int InputCount() const override { return m_InputCount; }
+  bool InputsEnabled() const override { return m_InputsEnabled; }
 
-  bool InputsEnabled() const { return m_InputsEnabled; }
   void AddInput() { ++m_InputCount; }
 
  private:

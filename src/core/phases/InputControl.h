@@ -7,6 +7,7 @@ class InputControl {
  public:
   virtual ~InputControl() = default;
   virtual void EnableInputs(bool enable) = 0;
+  virtual bool InputsEnabled() const = 0;
   virtual void ResetInputCount() = 0;
   virtual int InputCount() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/sdk/LocalSdkDriver.h"
 
 #include "core/screens/ScreenLayout.h"
+#include "platform/debug/panel/DebugPanel.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/LocalPublisherSdk.h"
@@ -46,6 +47,33 @@ void LocalSdkDriver::Awake() {
   m_Ad = MakePlaceholder(gameObject(), "AdPlaceholder", "", 0.0f, 0.0f);
   m_Banner = MakePlaceholder(gameObject(), "BannerPlaceholder", "Banner", -1.0f, 80.0f);
   m_CrossPromo = MakePlaceholder(gameObject(), "CrossPromoPlaceholder", "Cross-promotion", 20.0f, 60.0f);
+  AddDebugEntries();
+}
+
+void LocalSdkDriver::OnDestroy() { platform::DebugPanel::RemoveCategory(c_DebugCategory); }
+
+void LocalSdkDriver::AddDebugEntries() {
+  using platform::DebugPanel;
+  using Settings = platform::LocalPublisherSdk::Settings;
+  const auto toggle = [](const char* name, bool Settings::*flag) {
+    DebugPanel::AddToggle(
+        c_DebugCategory, name, [flag] { return s_Sdk != nullptr && s_Sdk->GetSettings().*flag; },
+        [flag](bool on) {
+          if (s_Sdk != nullptr) s_Sdk->GetSettings().*flag = on;
+        });
+  };
+  toggle("Interstitial available", &Settings::interstitialAvailable);
+  toggle("Rewarded video earned", &Settings::rewardedVideoEarned);
+  // Through the SDK, so listeners waiting for a video hear that one became available.
+  DebugPanel::AddToggle(
+      c_DebugCategory, "Rewarded video available",
+      [] { return s_Sdk != nullptr && s_Sdk->GetSettings().rewardedVideoAvailable; },
+      [](bool on) {
+        if (s_Sdk != nullptr) s_Sdk->SetRewardedVideoAvailable(on);
+      });
+  DebugPanel::AddAction(c_DebugCategory, "Finish the ad now", [] {
+    if (s_Sdk != nullptr) s_Sdk->FinishScreen();
+  });
 }
 
 // fromTop < 0 places the strip at the bottom; a height of 0 covers the whole screen.

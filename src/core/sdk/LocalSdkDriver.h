@@ -18,7 +18,8 @@ class Label;
 /// Lives across scene loads while the local SDK stand-in is wired. Each frame it advances the
 /// SDK by the real frame time (so ads count down while the game is paused) and shows, on a
 /// canvas above the game's, the placeholder of an interstitial, rewarded video or privacy
-/// screen with its countdown, and of the banner and cross-promotion.
+/// screen with its countdown, and of the banner and cross-promotion. The debug panel's "Local SDK"
+/// category switches ad availability and the rewarded outcome, and ends a shown ad at once.
 class LocalSdkDriver : public platform::Component {
  public:
   /// The local SDK wired for this run; null when another SDK is wired.
@@ -29,8 +30,11 @@ class LocalSdkDriver : public platform::Component {
   /// A persistent object with a driver for s_Sdk, unless one exists or no local SDK is wired.
   static void EnsureExists();
 
+  static constexpr const char* c_DebugCategory = "Local SDK";
+
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
   /// The text the ad placeholder shows now; empty when none is shown.
   const std::string& PlaceholderText() const { return m_Text; }
@@ -43,6 +47,7 @@ class LocalSdkDriver : public platform::Component {
   Placeholder MakePlaceholder(platform::SceneObject& canvas, const char* name, const char* text,
                               float fromTop, float height);
   static void SetShown(const Placeholder& placeholder, bool shown);
+  static void AddDebugEntries();
 
   Placeholder m_Ad;
   Placeholder m_Banner;

@@ -8,6 +8,7 @@
 #include "core/startup/GameScenes.h"
 #include "core/startup/LoadGameScene.h"
 #include "core/startup/Preload.h"
+#include "platform/debug/panel/DebugPanel.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/LocalPublisherSdk.h"
 #include "platform/time/Time.h"
@@ -143,6 +144,23 @@ TEST_F(LocalStartupTest, AnInterstitialIsAPlaceholderWithACountdown) {
   RunFrames(61);
   EXPECT_EQ(CoreStateJson()["sdkScreen"], "");
   EXPECT_EQ(continued, 1);
+}
+
+TEST_F(LocalStartupTest, DebugPanelSwitchesTheOutcomesAndEndsAnAd) {
+  Wire(R"({"initDelay": 0, "adDuration": 30})");
+  RunFrames(2);
+  platform::DebugEntry* earned = platform::DebugPanel::Find("Local SDK", "Rewarded video earned");
+  ASSERT_NE(earned, nullptr);
+  earned->set(false);
+  std::vector<bool> outcomes;
+  GetLocalSdk()->ShowRewardedVideo([&](bool ok) { outcomes.push_back(ok); }, "NodesRevive");
+  RunFrames(1);
+  EXPECT_TRUE(platform::DebugPanel::RunAction("Local SDK", "Finish the ad now"));
+  RunFrames(1);
+  EXPECT_EQ(outcomes, std::vector<bool>{false}) << "the switched outcome, without waiting 30 s";
+
+  platform::DebugPanel::Find("Local SDK", "Interstitial available")->set(false);
+  EXPECT_FALSE(GetLocalSdk()->IsInterstitialAvailable());
 }
 
 }  // namespace

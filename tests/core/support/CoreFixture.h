@@ -16,6 +16,7 @@
 #include "core/sdk/LocalSdkDriver.h"
 #include "core/singletons/SingletonMB.h"
 #include "platform/assets/Resources.h"
+#include "platform/debug/panel/DebugPanel.h"
 #include "platform/log/Log.h"
 #include "platform/sdk/Services.h"
 
@@ -57,6 +58,7 @@ class CoreFixture : public platform::testing::EngineFixture {
     AdsManager::SetCallbackTimeout(AdsManager::c_DefaultCallbackTimeout);
     LocalSdkDriver::s_Sdk = nullptr;
     SingletonRegistry::ResetQuitting();
+    platform::DebugPanel::Reset();
   }
 
   FakePublisherSdk* m_Sdk = nullptr;
