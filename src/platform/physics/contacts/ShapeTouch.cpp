@@ -10,38 +10,25 @@ namespace {
 /// has no maker.
 bool Collide(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB,
              b2Manifold& manifold) {
-  const auto* circleB = static_cast<const b2CircleShape*>(&b);
-  const auto* polygonB = static_cast<const b2PolygonShape*>(&b);
-  switch (a.GetType()) {
-    case b2Shape::e_circle:
-      if (b.GetType() != b2Shape::e_circle) return false;
-      b2CollideCircles(&manifold, static_cast<const b2CircleShape*>(&a), xfA, circleB, xfB);
-      return true;
-    case b2Shape::e_polygon: {
-      const auto* polygonA = static_cast<const b2PolygonShape*>(&a);
-      if (b.GetType() == b2Shape::e_circle) {
-        b2CollidePolygonAndCircle(&manifold, polygonA, xfA, circleB, xfB);
-      } else if (b.GetType() == b2Shape::e_polygon) {
-        b2CollidePolygons(&manifold, polygonA, xfA, polygonB, xfB);
-      } else {
-        return false;
-      }
-      return true;
-    }
-    case b2Shape::e_edge: {
-      const auto* edgeA = static_cast<const b2EdgeShape*>(&a);
-      if (b.GetType() == b2Shape::e_circle) {
-        b2CollideEdgeAndCircle(&manifold, edgeA, xfA, circleB, xfB);
-      } else if (b.GetType() == b2Shape::e_polygon) {
-        b2CollideEdgeAndPolygon(&manifold, edgeA, xfA, polygonB, xfB);
-      } else {
-        return false;
-      }
-      return true;
-    }
-    default:
-      return false;
+  const b2Shape::Type typeA = a.GetType();
+  const b2Shape::Type typeB = b.GetType();
+  auto circle = [](const b2Shape& shape) { return static_cast<const b2CircleShape*>(&shape); };
+  auto polygon = [](const b2Shape& shape) { return static_cast<const b2PolygonShape*>(&shape); };
+  auto edge = [](const b2Shape& shape) { return static_cast<const b2EdgeShape*>(&shape); };
+  if (typeA == b2Shape::e_circle && typeB == b2Shape::e_circle) {
+    b2CollideCircles(&manifold, circle(a), xfA, circle(b), xfB);
+  } else if (typeA == b2Shape::e_polygon && typeB == b2Shape::e_circle) {
+    b2CollidePolygonAndCircle(&manifold, polygon(a), xfA, circle(b), xfB);
+  } else if (typeA == b2Shape::e_polygon && typeB == b2Shape::e_polygon) {
+    b2CollidePolygons(&manifold, polygon(a), xfA, polygon(b), xfB);
+  } else if (typeA == b2Shape::e_edge && typeB == b2Shape::e_circle) {
+    b2CollideEdgeAndCircle(&manifold, edge(a), xfA, circle(b), xfB);
+  } else if (typeA == b2Shape::e_edge && typeB == b2Shape::e_polygon) {
+    b2CollideEdgeAndPolygon(&manifold, edge(a), xfA, polygon(b), xfB);
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace
