@@ -2,7 +2,14 @@
 
 #include "automation/ScriptRunner.h"
 #include "automation/StateDump.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/input/Input.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/device/NullDevice.h"
+#include "platform/render/gl/GLDevice.h"
+#include "platform/render/texture/ImageFile.h"
 #include "platform/log/Log.h"
 #include "platform/persist/DataPaths.h"
 #include "platform/persist/Prefs.h"
@@ -35,16 +42,22 @@ GameApp::GameApp(AppOptions options) : m_Options(std::move(options)) {}
 GameApp::~GameApp() {
   StateDump::Reset();
   m_Subscriptions.clear();
-  if (m_InputStage) m_Engine.RemoveStage(*m_InputStage);
+  // Objects hold textures and sounds of the stages below: they go first.
+  platform::Engine::ResetGlobals();
+  for (platform::FrameStage* stage : std::initializer_list<platform::FrameStage*>{
+           m_InputStage.get(), m_AudioStage.get(), m_RenderStage.get()}) {
+    if (stage) m_Engine.RemoveStage(*stage);
+  }
+  m_RenderStage.reset();
+  m_Textures.reset();
+  m_Device.reset();
+  m_Window.reset();
 }
 
 int GameApp::Run() {
   if (!m_Options.dataDir.empty()) platform::DataPaths::SetDataDir(m_Options.dataDir);
   platform::Prefs::Open(platform::DataPaths::DataDir());
-  if (!m_Options.headless) {
-    platform::Log::Warning("No window in this build yet: running headless");
-    m_Options.headless = true;
-  }
+  if (!OpenWindow()) return 1;
   WireServices();
   ProvideState();
 
@@ -58,12 +71,59 @@ int GameApp::Run() {
   return status != 0 ? status : (finished ? 0 : 1);
 }
 
+// Headless runs draw too (through SDL's offscreen driver), so screenshots show what a player
+// sees. Without any GL a headless run goes on with the null device; a windowed run cannot.
+bool GameApp::OpenWindow() {
+  platform::WindowSettings settings;
+  settings.headless = m_Options.headless;
+  settings.vsync = !m_Options.headless;
+  m_Window = platform::Window::Create(settings);
+  if (m_Window) {
+    m_Options.headless = m_Window->Headless();
+    m_Device = platform::GLDevice::Create(m_Window->GL(), m_Window->Dialect(), m_Window->Headless());
+  }
+  if (!m_Device) {
+    if (!m_Options.headless) {
+      platform::Log::Error("No window with a GL context could be opened");
+      return false;
+    }
+    platform::Log::Warning("No GL here: running headless without drawing (screenshots are empty)");
+    m_Device = std::make_unique<platform::NullDevice>();
+  }
+  m_Textures = std::make_unique<platform::TextureLibrary>(*m_Device);
+  m_Textures->CreateBuiltIns();
+  m_RenderStage = std::make_unique<platform::RenderStage>(*m_Device, *m_Textures);
+  return true;
+}
+
 void GameApp::WireServices() {
-  m_Engine.SetRenderEnabled(!m_Options.headless || !m_Options.screenshot.empty());
   m_InputStage = std::make_unique<platform::InputStage>(platform::Input::System());
+  if (m_Window) m_InputStage->SetWindow(m_Window->SdlWindow());
   m_Subscriptions.push_back(m_InputStage->onQuit.Subscribe([this] { m_Engine.RequestQuit(); }));
-  m_Subscriptions.push_back(m_InputStage->onPause.Subscribe([] { platform::Prefs::Save(); }));
+  m_Subscriptions.push_back(m_InputStage->onPause.Subscribe([] {
+    platform::Prefs::Save();
+    platform::Audio::System().SetPaused(true);
+  }));
+  m_Subscriptions.push_back(m_InputStage->onResume.Subscribe([] { platform::Audio::System().SetPaused(false); }));
   m_Engine.AddStage(*m_InputStage);
+
+  platform::AudioSystem& audio = platform::Audio::System();
+  audio.SetBackend(platform::AudioDevice::Open());
+  platform::ClipSynth::AddStandardClips(audio.clips());
+  m_AudioStage = std::make_unique<platform::AudioStage>(audio);
+  m_Engine.AddStage(*m_AudioStage);
+
+  m_Engine.AddStage(*m_RenderStage);
+}
+
+void GameApp::PresentFrame() {
+  if (!m_Window) return;
+  if (!m_Window->Headless()) m_Window->SwapBuffers();
+  const glm::ivec2 drawable = m_Window->DrawableSize();
+  m_RenderStage->SetScreenSize(drawable);
+  if (m_Window->Headless()) {
+    platform::Input::System().SetScreenMetrics({drawable.x, drawable.y, drawable.x, drawable.y});
+  }
 }
 
 void GameApp::ProvideState() {
@@ -87,6 +147,7 @@ void GameApp::RunFrame() {
   }
   m_LastDelta = delta;
   m_Engine.RunFrame(delta);
+  PresentFrame();
 }
 
 void GameApp::RunUntilDone() {
@@ -124,9 +185,15 @@ void GameApp::ScreenPointer(ScriptPointer action, glm::vec2 fraction) {
   input.InjectPointer(c_ScriptPointerId, ToPointerAction(action), input.screenMetrics().FromFraction(fraction.x, fraction.y));
 }
 
-bool GameApp::WorldPointer(ScriptPointer, glm::vec2) {
-  platform::Log::Error("World positions need the game camera, which this build does not have yet");
-  return false;
+bool GameApp::WorldPointer(ScriptPointer action, glm::vec2 world) {
+  platform::Camera* camera = platform::Camera::main();
+  if (!camera) {
+    platform::Log::Error("No main camera to place the world position ({}, {}) on screen", world.x, world.y);
+    return false;
+  }
+  const glm::vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+  platform::Input::System().InjectPointer(c_ScriptPointerId, ToPointerAction(action), {screen.x, screen.y});
+  return true;
 }
 
 bool GameApp::PressButton(const std::string& name) {
@@ -134,9 +201,14 @@ bool GameApp::PressButton(const std::string& name) {
   return false;
 }
 
+// The last frame drawn, read back from the screen's framebuffer.
 bool GameApp::Screenshot(const std::string& file) {
-  platform::Log::Error("Cannot save the screenshot '{}': this build does not render yet", file);
-  return false;
+  if (!m_Window) {
+    platform::Log::Error("Cannot save the screenshot '{}': nothing is drawn without GL", file);
+    return false;
+  }
+  m_RenderStage->Render();
+  return platform::SavePng(m_Device->ReadPixels({}), file);
 }
 
 nlohmann::json GameApp::State() { return StateDump::Collect(); }

@@ -4,7 +4,12 @@
 #include "AppOptions.h"
 #include "automation/AutomationHost.h"
 #include "platform/engine/Engine.h"
+#include "platform/audio/AudioStage.h"
 #include "platform/input/InputStage.h"
+#include "platform/render/components/RenderStage.h"
+#include "platform/render/device/RenderDevice.h"
+#include "platform/render/texture/TextureLibrary.h"
+#include "platform/render/window/Window.h"
 #include "platform/scene/Signal.h"
 
 #include <chrono>
@@ -32,7 +37,9 @@ class GameApp final : public AutomationHost {
   nlohmann::json State() override;
 
  private:
+  bool OpenWindow();
   void WireServices();
+  void PresentFrame();
   void ProvideState();
   int RunScript();
   void RunUntilDone();
@@ -40,7 +47,12 @@ class GameApp final : public AutomationHost {
 
   AppOptions m_Options;
   platform::Engine m_Engine;
+  std::unique_ptr<platform::Window> m_Window;
+  std::unique_ptr<platform::RenderDevice> m_Device;
+  std::unique_ptr<platform::TextureLibrary> m_Textures;
+  std::unique_ptr<platform::RenderStage> m_RenderStage;
   std::unique_ptr<platform::InputStage> m_InputStage;
+  std::unique_ptr<platform::AudioStage> m_AudioStage;
   std::vector<platform::SignalToken> m_Subscriptions;
   float m_LastDelta = 0.0f;
   std::chrono::steady_clock::time_point m_LastFrameAt{};
