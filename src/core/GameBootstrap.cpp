@@ -3,7 +3,7 @@
 #include "core/config/CoreAssetTypes.h"
 #include "core/phases/FSMManager.h"
 #include "core/phases/IdleInputManager.h"
-#include "core/remote/ABTestManager.h"
+#include "core/abtests/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"

@@ -1,11 +1,11 @@
 #include "core/config/CoreAssetTypes.h"
 
-#include "core/config/BonusLevelSettings.h"
+#include "core/tuning/BonusLevelSettings.h"
 #include "core/config/GameConfig.h"
-#include "core/config/LevelSettings.h"
-#include "core/config/StructureParams.h"
+#include "core/tuning/LevelSettings.h"
+#include "core/tuning/StructureParams.h"
 #include "core/config/ZoningColor.h"
-#include "core/remote/ABTestSet.h"
+#include "core/abtests/ABTestSet.h"
 #include "platform/assets/AssetRegistry.h"
 
 void RegisterCoreAssetTypes() {

@@ -3,7 +3,7 @@
 #include "core/ads/AdsManager.h"
 #include "core/phases/EndGameReport.h"
 #include "core/phases/StructureSkinProgress.h"
-#include "core/remote/ABTestManager.h"
+#include "core/abtests/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/rewards/RewardManager.h"
 #include "platform/log/Log.h"

@@ -2,7 +2,7 @@
 
 #include "core/phases/FSMManager.h"
 #include "core/phases/IdleInputManager.h"
-#include "core/remote/ABTestManager.h"
+#include "core/abtests/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/ScreenLayout.h"
 #include "core/screens/UIManager.h"

@@ -1,7 +1,7 @@
 /// @file Screens fading in unscaled time, their touch flags, and their events.
 #include "core/support/CoreFixture.h"
 
-#include "core/screens/MainMenuView.h"
+#include "core/screens/views/MainMenuView.h"
 #include "core/screens/ScreenLayout.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"

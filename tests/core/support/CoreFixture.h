@@ -7,7 +7,7 @@
 
 #include "core/ads/AdsManager.h"
 #include "core/config/CoreAssetTypes.h"
-#include "core/remote/ABTestManager.h"
+#include "core/abtests/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/rewards/ChestEvents.h"
 #include "core/rewards/CoinEconomy.h"

@@ -1,7 +1,7 @@
 /// @file Level settings' random picks and the bonus level's chest reward.
 #include "core/support/CoreFixture.h"
 
-#include "core/config/BonusLevelSettings.h"
+#include "core/tuning/BonusLevelSettings.h"
 
 #include <gtest/gtest.h>
 

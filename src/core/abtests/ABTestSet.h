@@ -1,7 +1,7 @@
 /// @file ABTestSet: one cohort's optional overrides of templates and tuning.
 #pragma once
 
-#include "core/remote/ABTestValues.h"
+#include "core/abtests/ABTestValues.h"
 #include "platform/assets/DataAsset.h"
 
 /// The overrides of one A/B cohort; every entry is inactive unless the set switches it on.

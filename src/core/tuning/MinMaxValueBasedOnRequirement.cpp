@@ -1,4 +1,4 @@
-#include "core/config/MinMaxValueBasedOnRequirement.h"
+#include "core/tuning/MinMaxValueBasedOnRequirement.h"
 
 #include "core/config/ConfigFields.h"
 #include "platform/math/Mathf.h"

@@ -1,7 +1,7 @@
 /// @file Pools of copies of one source object: where copies go and which are shown.
 #include "core/support/CoreFixture.h"
 
-#include "core/config/SiblingObjectList.h"
+#include "core/pools/SiblingObjectList.h"
 #include "platform/scene/Destroy.h"
 
 #include <gtest/gtest.h>

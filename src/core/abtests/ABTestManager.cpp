@@ -1,4 +1,4 @@
-#include "core/remote/ABTestManager.h"
+#include "core/abtests/ABTestManager.h"
 
 #include "platform/log/Log.h"
 

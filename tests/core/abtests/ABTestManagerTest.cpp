@@ -1,7 +1,7 @@
 /// @file Choosing the A/B set by cohort, and its values' truth.
 #include "core/support/CoreFixture.h"
 
-#include "core/remote/ABTestManager.h"
+#include "core/abtests/ABTestManager.h"
 #include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 /// @file HeightMarkerList: the pool of on-screen height markers.
 #pragma once
 
-#include "core/config/SiblingObjectList.h"
+#include "core/pools/SiblingObjectList.h"
 
 class HeightMarker;
 

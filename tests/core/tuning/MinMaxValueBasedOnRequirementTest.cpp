@@ -1,5 +1,5 @@
 /// @file A value driven by a requirement between two bounds, through a curve.
-#include "core/config/MinMaxValueBasedOnRequirement.h"
+#include "core/tuning/MinMaxValueBasedOnRequirement.h"
 
 #include <gtest/gtest.h>
 

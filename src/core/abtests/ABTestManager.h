@@ -1,7 +1,7 @@
 /// @file ABTestManager: picks the A/B test set of this build's cohort.
 #pragma once
 
-#include "core/remote/ABTestSet.h"
+#include "core/abtests/ABTestSet.h"
 #include "core/singletons/SingletonMB.h"
 
 #include <memory>

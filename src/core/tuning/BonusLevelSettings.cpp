@@ -1,4 +1,4 @@
-#include "core/config/BonusLevelSettings.h"
+#include "core/tuning/BonusLevelSettings.h"
 
 #include "core/rewards/ChestEvents.h"
 #include "core/rewards/CoinEconomy.h"

@@ -1,7 +1,7 @@
 /// @file BonusLevelSettings: a bonus level's settings, which pay the bonus chest's coins.
 #pragma once
 
-#include "core/config/LevelSettings.h"
+#include "core/tuning/LevelSettings.h"
 #include "platform/scene/Signal.h"
 
 /// The settings of a bonus level. Once set up, it listens for the chest's opening and pays

@@ -1,4 +1,4 @@
-#include "core/remote/ABTestSet.h"
+#include "core/abtests/ABTestSet.h"
 
 void ABTestSet::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_BallPrefab", m_BallPrefab);

@@ -1,7 +1,7 @@
 /// @file The optional values of an A/B test set: a switch and a value each.
 #pragma once
 
-#include "core/config/StructureParams.h"
+#include "core/tuning/StructureParams.h"
 #include "core/config/TemplateAsset.h"
 #include "platform/assets/AssetField.h"
 #include "platform/scene/FieldList.h"

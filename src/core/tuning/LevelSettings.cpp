@@ -1,4 +1,4 @@
-#include "core/config/LevelSettings.h"
+#include "core/tuning/LevelSettings.h"
 
 #include "platform/assets/AssetField.h"
 #include "platform/math/Random.h"

@@ -1,7 +1,7 @@
 /// @file LandmarkMarkerList: the pool of landmark entries on the landmark screens.
 #pragma once
 
-#include "core/config/SiblingObjectList.h"
+#include "core/pools/SiblingObjectList.h"
 
 class LandmarkMarker;
 

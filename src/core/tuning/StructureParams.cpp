@@ -1,4 +1,4 @@
-#include "core/config/StructureParams.h"
+#include "core/tuning/StructureParams.h"
 
 #include "platform/log/Log.h"
 #include "platform/scene/FieldList.h"
