@@ -1,7 +1,9 @@
 /// @file Rect layout: anchors, pivot and offsets to rectangles, stretching, the canvas scaler.
 #include "UIFixture.h"
 
+#include "platform/log/Log.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/RectTransformTweens.h"
 
 namespace platform::ui::testing {
 namespace {
@@ -125,6 +127,29 @@ TEST_F(RectTransformTest, TransformScaleActsAboutThePivot) {
   EXPECT_EQ(map.Apply({100, 100}), glm::vec2(100, 100)) << "the pivot (bottom-left) stays";
   EXPECT_EQ(map.Apply({200, 150}), glm::vec2(300, 200)) << "the far corner moves out";
   EXPECT_EQ(box->canvasRect(), (UIRect{{100, 100}, {100, 50}})) << "layout ignores the scale";
+}
+
+TEST_F(RectTransformTest, UnusableScreensAndScalersAreReportedAndIgnored) {
+  LogCapture capture;
+  UIScreen::SetPixelSize({0, 960});
+  EXPECT_EQ(UIScreen::PixelSize(), glm::ivec2(540, 960));
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->gameObject().AddComponent<CanvasScaler>()->m_ReferenceResolution = {0, 960};
+  EXPECT_EQ(canvas->scaleFactor(), 1.0f);
+  canvas->scaleFactor();
+  EXPECT_EQ(capture.Count(LogLevel::WARNING), 2) << "one line for the screen, one (not one per frame) for the scaler";
+  EXPECT_TRUE(capture.Contains(LogLevel::WARNING, "CanvasScaler on 'Canvas': reference resolution 0x960"));
+}
+
+TEST_F(RectTransformTest, AnchoredPositionTweensRunInRealTime) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  RectTransform* panel = MakeElement(*canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-540, 0}, {540, 960});
+  Time::timeScale = 0.0f;
+  Tweens::DOAnchorPos(*panel, {0, 0}, 0.5f).SetEase(Ease::LINEAR).SetUnscaled();
+  RunFrames(15, 1.0f / 60.0f);
+  EXPECT_NEAR(panel->m_AnchoredPosition.x, -270.0f, 0.01f);
+  RunFrames(20, 1.0f / 60.0f);
+  EXPECT_EQ(panel->canvasRect().position, glm::vec2(0, 0)) << "slid all the way in";
 }
 
 }  // namespace

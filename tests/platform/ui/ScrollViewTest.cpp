@@ -130,5 +130,21 @@ TEST_F(ScrollViewTest, TheWheelScrollsInRealTime) {
   EXPECT_EQ(Top(), 2 * m_Scroll->m_ScrollSensitivity) << "within the ends it stays";
 }
 
+TEST_F(ScrollViewTest, HorizontalViewsMoveSidewaysAndStopAtTheirEnds) {
+  m_Scroll->m_Horizontal = true;
+  m_Scroll->m_Vertical = false;
+  m_Scroll->m_MovementType = ScrollView::MovementType::CLAMPED;
+  m_Content->m_SizeDelta = {900, 400};  // 600 hidden to the right
+  m_Content->m_AnchorMin = m_Content->m_AnchorMax = {0, 1};
+  Drag({350, 300}, {150, 250}, 4);
+  EXPECT_EQ(m_Content->m_AnchoredPosition.y, 0.0f) << "vertical movement is off";
+  EXPECT_LT(m_Content->m_AnchoredPosition.x, -150.0f);
+  Drag({350, 300}, {100, 300}, 2);
+  Drag({350, 300}, {100, 300}, 2);
+  RunFrames(120);
+  EXPECT_EQ(m_Content->m_AnchoredPosition.x, -600.0f) << "stopped at the right end";
+  EXPECT_EQ(m_Scroll->horizontalNormalizedPosition(), 1.0f);
+}
+
 }  // namespace
 }  // namespace platform::ui::testing

@@ -162,7 +162,8 @@ void Label::Populate(UIMesh& mesh, const UIDrawContext&) {
     if (known == textures.end()) known = textures.insert(textures.end(), {glyph.face, glyph.face->Texture()});
     if (!known->second) continue;
     const SpanStyle& style = m_Parsed.spans[glyph.span].style;
-    const Color color = style.color ? style.color->WithAlpha(style.color->a * base.a) : base;
+    // A tagged colour replaces the label's, but the button tint and the label's alpha still apply.
+    const Color color = style.color ? (*style.color * tint()).WithAlpha(style.color->a * base.a) : base;
     mesh.AddRect(known->second, origin + glyph.min, origin + glyph.max, {glyph.uv.x, glyph.uv.y}, {glyph.uv.z, glyph.uv.w},
                  color);
   }
