@@ -84,6 +84,24 @@ TEST(LineGeometryTest, WidthCurveAndGradientFollowTheLength) {
   EXPECT_EQ(mesh.vertices[5].color, PackPremultiplied({0, 0, 1, 1}));
 }
 
+TEST(LineGeometryTest, PointTimesReplaceTheLengthFraction) {
+  LineStyle style = Width(2);
+  style.widthCurve = AnimationCurve::Linear(0, 1, 1, 0);
+  style.colors = ColorGradient::TwoColors(Color(1, 0, 0, 1), Color(0, 0, 1, 1));
+  // Uneven spacing, and a repeated point that is dropped: each kept point keeps its own time.
+  style.pointTimes = {0.5f, 0.5f, 0.0f, 1.0f};
+  const LineMesh mesh = Build({{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {10, 0, 0}}, style);
+  ASSERT_EQ(mesh.vertices.size(), 6u);
+  EXPECT_NEAR(mesh.vertices[0].position.y, 0.5f, 1e-4f) << "time 0.5: half the width";
+  EXPECT_NEAR(mesh.vertices[2].position.y, 1.0f, 1e-4f) << "time 0 at the second point";
+  EXPECT_EQ(mesh.vertices[2].color, PackPremultiplied({1, 0, 0, 1}));
+  EXPECT_EQ(mesh.vertices[4].color, PackPremultiplied({0, 0, 1, 1}));
+  style.pointTimes = {0.0f};
+  const LineMesh ignored = Build({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, style);
+  EXPECT_NEAR(ignored.vertices[2].position.y, 0.5f, 1e-4f)
+      << "times not one per point are ignored: the length fraction is used";
+}
+
 TEST(LineGeometryTest, LoopClosesWithoutCaps) {
   LineStyle style = Width(0.2f);
   style.loop = true;

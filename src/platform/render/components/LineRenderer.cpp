@@ -18,6 +18,7 @@ void LineRenderer::DescribeFields(FieldList& fields) {
   fields.Add("m_UseWorldSpace", m_UseWorldSpace);
   fields.Add("m_Loop", m_Loop);
   fields.Add("m_Width", m_Width);
+  fields.Add("m_WidthCurve", m_WidthCurve);
   fields.Add("m_StartColor", m_StartColor);
   fields.Add("m_EndColor", m_EndColor);
   fields.Add("m_ColorKeys", m_ColorKeys);
@@ -77,6 +78,7 @@ void LineRenderer::Submit(RenderContext& context) {
   DrawState state;
   state.texture = context.textures.Get(m_Texture).handle;
   state.blend = m_Blend;
+  ApplyMaterial(context, state);
   context.batch.AddTriangles(context.KeyFor(*this, middle), state, m_Mesh.vertices, m_Mesh.indices);
 }
 

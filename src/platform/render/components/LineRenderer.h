@@ -33,7 +33,7 @@ class LineRenderer : public Renderer {
   bool m_UseWorldSpace = true;
   bool m_Loop = false;
   float m_Width = 0.1f;
-  /// Width multiplier along the line (0..1); empty means 1. Set from code.
+  /// Width multiplier along the line (0..1); empty means 1.
   AnimationCurve m_WidthCurve;
   Color m_StartColor = Color::White();
   Color m_EndColor = Color::White();

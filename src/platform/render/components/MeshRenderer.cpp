@@ -35,6 +35,7 @@ void MeshRenderer::Submit(RenderContext& context) {
   DrawState state;
   state.texture = context.textures.Get(m_Texture).handle;
   state.blend = m_Blend;
+  ApplyMaterial(context, state);
   context.batch.AddTriangles(context.KeyFor(*this, t.position()), state, m_Vertices, m_Indices);
 }
 

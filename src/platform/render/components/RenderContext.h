@@ -7,7 +7,9 @@
 
 namespace platform {
 
+class Material;
 class Renderer;
+class ShaderLibrary;
 
 /// One camera's drawing: renderers add their geometry to `batch` with KeyFor's sort keys.
 struct RenderContext {
@@ -16,9 +18,14 @@ struct RenderContext {
   TextureLibrary& textures;
   /// Game time in seconds, for scrolling textures.
   float time = 0.0f;
+  /// Where materials find their shaders; none draws every material with the sprite shader.
+  const ShaderLibrary* shaders = nullptr;
 
   /// The renderer's layer and order, and the distance of `worldPosition` from the camera.
   SortKey KeyFor(const Renderer& renderer, const glm::vec3& worldPosition) const;
+  /// Puts a material on a draw: its shader, the pictures it names for u_Texture and u_Mask, and
+  /// its values as the call's uniform set. A null material leaves the state as it is.
+  void ApplyMaterial(const Material* material, DrawState& state) const;
 };
 
 }  // namespace platform

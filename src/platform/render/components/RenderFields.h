@@ -1,7 +1,8 @@
-/// @file How render types appear in template files and the inspector: colours as hex text and
-/// enums by name. Include it before describing any such field.
+/// @file How render types appear in template files and the inspector: colours as hex text,
+/// curves as key lists and enums by name. Include it before describing any such field.
 #pragma once
 
+#include "platform/render/components/CurveField.h"
 #include "platform/render/device/RenderTypes.h"
 #include "platform/render/geometry/LineGeometry.h"
 #include "platform/scene/FieldList.h"

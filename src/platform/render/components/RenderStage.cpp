@@ -11,7 +11,9 @@
 namespace platform {
 
 RenderStage::RenderStage(RenderDevice& device, TextureLibrary& textures)
-    : m_Device(device), m_Textures(textures) {}
+    : m_Device(device), m_Textures(textures), m_Shaders(device) {
+  m_Shaders.CreateBuiltIns();
+}
 
 RenderStage::~RenderStage() {
   for (auto& [id, target] : m_Targets) m_Device.DestroyRenderTarget(target.handle);
@@ -32,6 +34,7 @@ void RenderStage::Render() {
   if (cameras.empty()) m_Device.BeginPass({{}, {}, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)});
   for (Camera* camera : cameras) RenderCamera(*camera);
   ReleaseUnusedTargets(cameras);
+  RenderPostPasses();
   m_Device.BeginPass({});
   for (const Overlay& overlay : m_Overlays) overlay(m_Device);
 }
@@ -65,7 +68,7 @@ void RenderStage::RenderCamera(Camera& camera) {
   m_Device.BeginPass(pass);
 
   m_Batch.Clear();
-  RenderContext context{m_Batch, view, m_Textures, Time::time};
+  RenderContext context{m_Batch, view, m_Textures, Time::time, &m_Shaders};
   const auto mask = static_cast<unsigned>(camera.m_CullingMask);
   for (Renderer* renderer : Renderer::Visible()) {
     if ((mask & (1u << renderer->gameObject().GetLayer())) == 0) continue;
@@ -75,6 +78,42 @@ void RenderStage::RenderCamera(Camera& camera) {
   m_List.viewProjection = view.ViewProjection();
   m_Batch.Build(m_List);
   m_Device.Draw(m_List);
+}
+
+void RenderStage::AddPostPass(PostPass pass) {
+  if (PostPass* existing = FindPostPass(pass.name)) {
+    *existing = std::move(pass);
+    m_PostPassReported[static_cast<size_t>(existing - m_PostPasses.data())] = false;
+    return;
+  }
+  m_PostPasses.push_back(std::move(pass));
+  m_PostPassReported.push_back(false);
+}
+
+bool RenderStage::RemovePostPass(std::string_view name) {
+  PostPass* pass = FindPostPass(name);
+  if (pass == nullptr) return false;
+  const auto index = pass - m_PostPasses.data();
+  m_PostPasses.erase(m_PostPasses.begin() + index);
+  m_PostPassReported.erase(m_PostPassReported.begin() + index);
+  return true;
+}
+
+PostPass* RenderStage::FindPostPass(std::string_view name) {
+  for (PostPass& pass : m_PostPasses) {
+    if (pass.name == name) return &pass;
+  }
+  return nullptr;
+}
+
+void RenderStage::RenderPostPasses() {
+  PostPassTools tools{m_Device, m_Batch, m_List, m_Textures, m_Shaders};
+  for (size_t i = 0; i < m_PostPasses.size(); ++i) {
+    if (!m_PostPasses[i].enabled) continue;
+    bool reported = m_PostPassReported[i];
+    DrawPostPass(m_PostPasses[i], tools, reported);
+    m_PostPassReported[i] = reported;
+  }
 }
 
 void RenderStage::ReleaseUnusedTargets(const std::vector<Camera*>& cameras) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/engine/FrameStage.h"
+#include "platform/render/components/PostPass.h"
 #include "platform/render/device/RenderDevice.h"
 #include "platform/render/device/SpriteBatch.h"
+#include "platform/render/material/ShaderLibrary.h"
 #include "platform/render/texture/TextureLibrary.h"
 
 #include <glm/vec2.hpp>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -18,8 +21,8 @@ namespace platform {
 class Camera;
 
 /// Each frame: cameras that draw into their own texture first, then the screen's cameras, each
-/// by depth; then the overlays (UI, debug overlay) in the order they were added. Presenting the
-/// frame (swapping buffers) is the window owner's job.
+/// by depth; then the post passes, then the overlays (UI, debug overlay), each in the order they
+/// were added. Presenting the frame (swapping buffers) is the window owner's job.
 class RenderStage : public FrameStage {
  public:
   using Overlay = std::function<void(RenderDevice& device)>;
@@ -34,6 +37,16 @@ class RenderStage : public FrameStage {
   /// Draws after the world every frame.
   void AddOverlay(Overlay overlay) { m_Overlays.push_back(std::move(overlay)); }
 
+  /// Adds a full-screen pass after the world (replacing one of the same name).
+  void AddPostPass(PostPass pass);
+  /// False when no pass has that name.
+  bool RemovePostPass(std::string_view name);
+  /// Null when no pass has that name; the pointer lasts until passes are added or removed.
+  PostPass* FindPostPass(std::string_view name);
+
+  /// The shaders materials name; the built-ins are made with the stage.
+  ShaderLibrary& Shaders() { return m_Shaders; }
+
   void Render() override;
 
   /// Renderer drawings submitted in the last frame, over all cameras.
@@ -41,6 +54,7 @@ class RenderStage : public FrameStage {
 
  private:
   void RenderCamera(Camera& camera);
+  void RenderPostPasses();
   RenderTargetHandle TargetFor(Camera& camera);
   void ReleaseUnusedTargets(const std::vector<Camera*>& cameras);
 
@@ -51,9 +65,13 @@ class RenderStage : public FrameStage {
 
   RenderDevice& m_Device;
   TextureLibrary& m_Textures;
+  ShaderLibrary m_Shaders;
   SpriteBatch m_Batch;
   DrawList m_List;
   std::vector<Overlay> m_Overlays;
+  std::vector<PostPass> m_PostPasses;
+  /// Per pass (same index): its mask problem was reported and has not gone away since.
+  std::vector<bool> m_PostPassReported;
   std::map<std::uint64_t, OwnTarget> m_Targets;
   size_t m_LastDrawings = 0;
 };

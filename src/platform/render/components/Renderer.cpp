@@ -1,7 +1,9 @@
-/// @file Renderer registration and sort keys.
+/// @file Renderer registration, materials and sort keys.
 #include "platform/render/components/Renderer.h"
 
+#include "platform/assets/AssetField.h"
 #include "platform/render/components/SortingLayers.h"
+#include "platform/render/material/ShaderLibrary.h"
 #include "platform/scene/FieldList.h"
 
 #include <algorithm>
@@ -31,11 +33,36 @@ void Renderer::OnDisable() {
 void Renderer::DescribeFields(FieldList& fields) {
   fields.Add("m_SortingLayerName", m_SortingLayerName);
   fields.Add("m_SortingOrder", m_SortingOrder);
+  fields.Add("m_Material", m_Material);
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  m_Material = std::move(material);
+  m_OwnMaterial.reset();
+}
+
+Material& Renderer::material() {
+  if (!m_OwnMaterial) m_OwnMaterial = m_Material ? m_Material->Clone() : std::make_shared<Material>();
+  return *m_OwnMaterial;
+}
+
+const Material* Renderer::activeMaterial() const {
+  return m_OwnMaterial ? m_OwnMaterial.get() : m_Material.get();
 }
 
 SortKey RenderContext::KeyFor(const Renderer& renderer, const glm::vec3& worldPosition) const {
   return {SortingLayers::IndexOf(renderer.m_SortingLayerName), renderer.m_SortingOrder,
           camera.Depth(worldPosition)};
+}
+
+void RenderContext::ApplyMaterial(const Material* material, DrawState& state) const {
+  if (material == nullptr) return;
+  state.shader = shaders != nullptr ? shaders->Get(material->shader()) : ShaderHandle{};
+  const std::string picture = material->GetTexture("u_Texture");
+  if (!picture.empty()) state.texture = textures.Get(picture).handle;
+  const std::string mask = material->GetTexture("u_Mask");
+  if (!mask.empty()) state.mask = textures.Get(mask).handle;
+  state.uniformSet = batch.AddUniformSet(material->Uniforms());
 }
 
 }  // namespace platform

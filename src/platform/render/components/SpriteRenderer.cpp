@@ -46,6 +46,7 @@ void SpriteRenderer::Submit(RenderContext& context) {
   DrawState state;
   state.texture = texture.handle;
   state.blend = m_Blend;
+  ApplyMaterial(context, state);
   const Transform& t = transform();
   const SortKey key = context.KeyFor(*this, t.position());
   const uint32_t color = PackPremultiplied({m_Color.r, m_Color.g, m_Color.b, m_Color.a});

@@ -17,25 +17,41 @@ glm::vec2 Perp(glm::vec2 d) {
   return {-d.y, d.x};
 }
 
-std::vector<glm::vec3> CleanPoints(std::span<const glm::vec3> points, bool loop) {
-  std::vector<glm::vec3> clean;
-  clean.reserve(points.size());
-  for (const glm::vec3& p : points) {
+/// The points kept, and the index each came from (so per-point values follow them).
+struct CleanLine {
+  std::vector<glm::vec3> points;
+  std::vector<size_t> sources;
+};
+
+CleanLine CleanPoints(std::span<const glm::vec3> points, bool loop) {
+  CleanLine clean;
+  clean.points.reserve(points.size());
+  clean.sources.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    const glm::vec3& p = points[i];
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-    if (!clean.empty() && glm::length(glm::vec2(p - clean.back())) < c_SamePoint) continue;
-    clean.push_back(p);
+    if (!clean.points.empty() && glm::length(glm::vec2(p - clean.points.back())) < c_SamePoint)
+      continue;
+    clean.points.push_back(p);
+    clean.sources.push_back(i);
   }
-  if (loop && clean.size() > 2 &&
-      glm::length(glm::vec2(clean.back() - clean.front())) < c_SamePoint)
-    clean.pop_back();
+  if (loop && clean.points.size() > 2 &&
+      glm::length(glm::vec2(clean.points.back() - clean.points.front())) < c_SamePoint) {
+    clean.points.pop_back();
+    clean.sources.pop_back();
+  }
   return clean;
 }
 
 /// Builds one line; kept as a class so the shared state is not passed to every step.
 class LineBuilder {
  public:
-  LineBuilder(const std::vector<glm::vec3>& points, const LineStyle& style, LineMesh& out)
-      : m_Points(points), m_Style(style), m_Out(out) {}
+  LineBuilder(const CleanLine& line, size_t givenCount, const LineStyle& style, LineMesh& out)
+      : m_Points(line.points),
+        m_Sources(line.sources),
+        m_Style(style),
+        m_Out(out),
+        m_HasPointTimes(style.pointTimes.size() == givenCount) {}
 
   void Build() {
     MeasureLengths();
@@ -99,8 +115,14 @@ class LineBuilder {
     return mitre * (halfWidth / cosine);
   }
 
+  /// Where point `i` reads the width curve and colours: its own time, or its length fraction.
+  float TimeOf(size_t i, float distance) const {
+    if (m_HasPointTimes) return m_Style.pointTimes[m_Sources[i]];
+    return m_Total > 0.0f ? distance / m_Total : 0.0f;
+  }
+
   void AddPair(size_t i, float distance) {
-    const float t = m_Total > 0.0f ? distance / m_Total : 0.0f;
+    const float t = TimeOf(i, distance);
     const glm::vec2 offset = EdgeOffset(i, HalfWidth(t));
     const uint32_t color = PackPremultiplied(ToVec4(m_Style.colors.Evaluate(t)));
     const glm::vec3 p = m_Points[i];
@@ -111,7 +133,7 @@ class LineBuilder {
 
   /// A half disc at an end point, bulging along `outward`.
   void AddCap(size_t i, glm::vec2 outward, float distance) {
-    const float t = m_Total > 0.0f ? distance / m_Total : 0.0f;
+    const float t = TimeOf(i, distance);
     const float halfWidth = HalfWidth(t);
     const uint32_t color = PackPremultiplied(ToVec4(m_Style.colors.Evaluate(t)));
     const glm::vec2 side = -Perp(outward);  // from the centre towards the cap's first edge
@@ -142,10 +164,12 @@ class LineBuilder {
   static glm::vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
   const std::vector<glm::vec3>& m_Points;
+  const std::vector<size_t>& m_Sources;
   const LineStyle& m_Style;
   LineMesh& m_Out;
   std::vector<float> m_Lengths;
   float m_Total = 0.0f;
+  bool m_HasPointTimes = false;
 };
 
 }  // namespace
@@ -153,11 +177,11 @@ class LineBuilder {
 void BuildLine(std::span<const glm::vec3> points, const LineStyle& style, LineMesh& out) {
   out.vertices.clear();
   out.indices.clear();
-  const std::vector<glm::vec3> clean = CleanPoints(points, style.loop);
-  if (clean.size() < 2) return;
+  const CleanLine clean = CleanPoints(points, style.loop);
+  if (clean.points.size() < 2) return;
   LineStyle adjusted = style;
-  if (clean.size() < 3) adjusted.loop = false;  // two points cannot close a shape
-  LineBuilder(clean, adjusted, out).Build();
+  if (clean.points.size() < 3) adjusted.loop = false;  // two points cannot close a shape
+  LineBuilder(clean, points.size(), adjusted, out).Build();
 }
 
 }  // namespace platform

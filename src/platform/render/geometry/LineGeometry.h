@@ -33,6 +33,9 @@ struct LineStyle {
   int capVertices = 0;
   /// How far a sharp corner may reach, in half-widths, before it is cut shorter.
   float miterLimit = 2.0f;
+  /// When one per point: where each point reads `widthCurve` and `colors` (0..1) instead of its
+  /// fraction of the line's length (a trail reads them by the age of its points).
+  std::vector<float> pointTimes;
 };
 
 /// Vertices and triangle indices of a built line (indices from 0).

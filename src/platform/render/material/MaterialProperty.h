@@ -1,0 +1,40 @@
+/// @file One named value of a material: a colour, a number, a vector or a picture's name.
+#pragma once
+
+#include "platform/scene/FieldTraits.h"
+
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <utility>
+
+namespace platform {
+
+class FieldList;
+
+/// COLOR values are straight-alpha in the file and reach the shader premultiplied, like every
+/// colour of the renderer; FLOAT uses x; VECTOR all four; TEXTURE names a library picture.
+enum class MaterialPropertyType { COLOR, FLOAT, VECTOR, TEXTURE };
+
+template <>
+struct EnumNames<MaterialPropertyType> {
+  static constexpr std::pair<MaterialPropertyType, const char*> c_Values[] = {
+      {MaterialPropertyType::COLOR, "Color"},
+      {MaterialPropertyType::FLOAT, "Float"},
+      {MaterialPropertyType::VECTOR, "Vector"},
+      {MaterialPropertyType::TEXTURE, "Texture"}};
+};
+
+/// A property as a material file writes it: {"name": "u_Tint", "type": "Color", "value": [...]}.
+struct MaterialProperty {
+  std::string name;
+  MaterialPropertyType type = MaterialPropertyType::FLOAT;
+  glm::vec4 value{0.0f};
+  /// Picture name in the texture library (TEXTURE only).
+  std::string texture;
+
+  void DescribeFields(FieldList& fields);
+  friend bool operator==(const MaterialProperty&, const MaterialProperty&) = default;
+};
+
+}  // namespace platform
