@@ -44,6 +44,7 @@ TEST_F(LabelTest, WrapsAtSpacesInsideWordsAndAtNewlines) {
       {"", {100, 100}, true, 1, {0, 25}},
       {"a<size=200%>b</size>", {200, 100}, true, 1, {30, 50}},
       {"<b>bold</b>", {200, 100}, true, 1, {48, 25}},
+      {"tab\there\r\nnext", {500, 100}, true, 2, {80, 50}},
   };
   for (const LayoutCase& c : cases) {
     Label* label = MakeLabel(c.text, c.box);

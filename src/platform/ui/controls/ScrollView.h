@@ -15,7 +15,8 @@ namespace platform::ui {
 class RectTransform;
 
 /// Moves m_Content (a child of the viewport, usually with a layout group and a content size
-/// fitter) by its anchored position when dragged, along the enabled axes. Released, it keeps
+/// fitter; anchor and pivot a list at its top so it grows downwards) by its anchored position
+/// when dragged, along the enabled axes. Released, it keeps
 /// its speed, slowed by m_DecelerationRate (the fraction of speed left after one second);
 /// ELASTIC lets it be pulled past its ends with growing resistance and springs it back within
 /// about m_Elasticity seconds, CLAMPED stops it at the ends. Buttons in the content still click

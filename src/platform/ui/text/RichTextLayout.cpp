@@ -62,6 +62,9 @@ class Layouter {
       TextFace* face = m_Faces.Get(m_Settings.bold || span.style.bold,
                                    PixelSize(m_Settings.fontSize * span.style.sizeScale, m_Scale));
       for (char32_t c : span.text) {
+        // Tabs read as spaces; other control characters (a '\r' before '\n') take no room.
+        if (c == U'\t') c = U' ';
+        if (c < U' ' && c != U'\n') continue;
         const float advance = face != nullptr && c != U'\n' ? face->Glyph(c).advance * m_Unit : 0.0f;
         m_Chars.push_back(Char{c, s, face, advance});
       }
