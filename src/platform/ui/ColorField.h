@@ -1,4 +1,5 @@
-/// @file Colours as component fields: written as "#RRGGBBAA" text, read from hex text or [r, g, b, a].
+/// @file Colours as component fields: written as "#RRGGBBAA" text, read from hex text or [r, g, b,
+/// a].
 #pragma once
 
 #include "platform/math/Color.h"
@@ -10,8 +11,11 @@ namespace platform {
 template <>
 struct FieldTraits<Color> : PlainFieldTraits<Color> {
   static std::string TypeName() { return "color"; }
-  static nlohmann::json ToJson(const Color& value, const FieldContext&) { return value.ToHex(true); }
-  static bool FromJson(const nlohmann::json& json, Color& value, const FieldContext&, std::string& error) {
+  static nlohmann::json ToJson(const Color& value, const FieldContext&) {
+    return value.ToHex(true);
+  }
+  static bool FromJson(const nlohmann::json& json, Color& value, const FieldContext&,
+                       std::string& error) {
     if (json.is_string()) {
       if (const auto parsed = Color::FromHex(json.get<std::string>())) {
         value = *parsed;

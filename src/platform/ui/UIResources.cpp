@@ -18,7 +18,9 @@ void UIResources::SetFaces(TextFaces* faces) {
   ++s_FacesVersion;
 }
 
-TextFaces& UIResources::Faces() { return s_Faces != nullptr ? *s_Faces : StandIn(); }
+TextFaces& UIResources::Faces() {
+  return s_Faces != nullptr ? *s_Faces : StandIn();
+}
 
 void UIResources::Reset() {
   s_Textures = nullptr;

@@ -10,7 +10,8 @@
 
 namespace platform::ui {
 
-UIStage::UIStage(RenderDevice& device, TextureLibrary* textures, FontLibrary* fonts, InputSystem& input)
+UIStage::UIStage(RenderDevice& device, TextureLibrary* textures, FontLibrary* fonts,
+                 InputSystem& input)
     : m_Device(device), m_Input(input), m_Textures(textures) {
   RegisterUIComponents();
   if (fonts != nullptr) m_Faces = std::make_unique<FontFaces>(*fonts);
@@ -23,7 +24,9 @@ UIStage::~UIStage() {
   if (m_Faces != nullptr && &UIResources::Faces() == m_Faces.get()) UIResources::SetFaces(nullptr);
 }
 
-void UIStage::RefreshScreen() { UIScreen::SetPixelSize(m_Device.TargetSize({})); }
+void UIStage::RefreshScreen() {
+  UIScreen::SetPixelSize(m_Device.TargetSize({}));
+}
 
 void UIStage::PlatformEvents() {
   RefreshScreen();

@@ -1,4 +1,5 @@
-/// @file UIStage: the frame stage that runs the UI's pointer events and draws the UI over the world.
+/// @file UIStage: the frame stage that runs the UI's pointer events and draws the UI over the
+/// world.
 #pragma once
 
 #include "platform/engine/FrameStage.h"
@@ -26,8 +27,8 @@ namespace platform::ui {
 class UIStage : public platform::FrameStage {
  public:
   /// `textures` and `fonts` may be null (white images, unmeasured-but-laid-out text).
-  UIStage(platform::RenderDevice& device, platform::TextureLibrary* textures, platform::FontLibrary* fonts,
-          platform::InputSystem& input);
+  UIStage(platform::RenderDevice& device, platform::TextureLibrary* textures,
+          platform::FontLibrary* fonts, platform::InputSystem& input);
   ~UIStage() override;
   UIStage(const UIStage&) = delete;
   UIStage& operator=(const UIStage&) = delete;

@@ -1,4 +1,5 @@
-/// @file Buttons: taps click, drags and releases elsewhere do not; states, tints and the press scale.
+/// @file Buttons: taps click, drags and releases elsewhere do not; states, tints and the press
+/// scale.
 #include "UIFixture.h"
 
 #include "platform/scene/Destroy.h"
@@ -16,7 +17,8 @@ class ButtonTest : public UIFixture {
   void SetUp() override {
     UIFixture::SetUp();
     m_Canvas = MakeCanvas("Canvas");
-    RectTransform* rect = MakeElement(*m_Canvas, "Play", {0, 0}, {0.5f, 0.5f}, {270, 200}, {200, 80});
+    RectTransform* rect =
+        MakeElement(*m_Canvas, "Play", {0, 0}, {0.5f, 0.5f}, {270, 200}, {200, 80});
     m_Image = rect->gameObject().AddComponent<Image>();
     m_Button = rect->gameObject().AddComponent<Button>();
     // A label over the button must not take the press.
@@ -124,7 +126,8 @@ TEST_F(ButtonTest, PointerOverUITracksHitsAndPressesThatBeganOnTheUI) {
 }
 
 TEST_F(ButtonTest, ClickHandlersMayDestroyTheButton) {
-  const SignalToken destroy = m_Button->onClick.Subscribe([this] { Destroy(m_Button->gameObject()); });
+  const SignalToken destroy =
+      m_Button->onClick.Subscribe([this] { Destroy(m_Button->gameObject()); });
   Tap({270, 200});
   EXPECT_EQ(m_Clicks, 1);
   RunFrames(2);
@@ -138,7 +141,8 @@ TEST_F(ButtonTest, SimulatedClicksGoThroughTheSameHandlers) {
   EXPECT_TRUE(EventSystem::Main().SimulateClick(m_Button->transform().GetChild(0)->gameObject()))
       << "a click on the caption bubbles up to the button";
   EXPECT_EQ(m_Clicks, 2);
-  EXPECT_FALSE(EventSystem::Main().SimulateClick(m_Canvas->gameObject())) << "nothing on the canvas clicks";
+  EXPECT_FALSE(EventSystem::Main().SimulateClick(m_Canvas->gameObject()))
+      << "nothing on the canvas clicks";
   const auto centre = EventSystem::ScreenPointOf(m_Button->gameObject());
   ASSERT_TRUE(centre.has_value());
   EXPECT_EQ(*centre, (ScreenPoint{270, 760}));

@@ -1,4 +1,5 @@
-/// @file Canvas groups: opacity multiplied down the tree, blocking, interaction, fades at time scale 0.
+/// @file Canvas groups: opacity multiplied down the tree, blocking, interaction, fades at time
+/// scale 0.
 #include "UIFixture.h"
 
 #include "platform/log/Log.h"
@@ -45,7 +46,8 @@ TEST_F(CanvasGroupTest, AlphaMultipliesDownTheTree) {
   const DrawList& list = m_Stage->BuildDrawList();
   ASSERT_FALSE(list.vertices.empty());
   EXPECT_NEAR(UnpackColor(list.vertices[0].color).a, 0.2f, 1.0f / 255.0f);
-  EXPECT_NEAR(UnpackColor(list.vertices[0].color).r, 0.2f, 1.0f / 255.0f) << "colours are premultiplied";
+  EXPECT_NEAR(UnpackColor(list.vertices[0].color).r, 0.2f, 1.0f / 255.0f)
+      << "colours are premultiplied";
 }
 
 TEST_F(CanvasGroupTest, InvisibleGroupsDrawNothingButStillBlock) {

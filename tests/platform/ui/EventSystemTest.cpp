@@ -40,14 +40,17 @@ class Recorder : public Component,
 
  private:
   void Note(const char* what, const PointerEventData& e) {
-    Events().push_back(gameObject().GetName() + "." + what + (e.pointerId != 0 ? fmt::format("#{}", e.pointerId) : ""));
+    Events().push_back(gameObject().GetName() + "." + what +
+                       (e.pointerId != 0 ? fmt::format("#{}", e.pointerId) : ""));
   }
 };
 
 /// Takes clicks only.
 class ClickOnly : public Component, public IPointerClickHandler {
  public:
-  void OnPointerClick(PointerEventData&) override { Events().push_back(gameObject().GetName() + ".Click"); }
+  void OnPointerClick(PointerEventData&) override {
+    Events().push_back(gameObject().GetName() + ".Click");
+  }
 };
 
 class EventSystemTest : public UIFixture {
@@ -80,7 +83,8 @@ class EventSystemTest : public UIFixture {
 
 TEST_F(EventSystemTest, EnterAndExitFollowTheHierarchy) {
   Hover({50, 50});
-  EXPECT_EQ(Take(), (Lines{"Child.Enter", "Parent.Enter"})) << "entering the child enters its parent too";
+  EXPECT_EQ(Take(), (Lines{"Child.Enter", "Parent.Enter"}))
+      << "entering the child enters its parent too";
   Hover({150, 150});
   EXPECT_EQ(Take(), (Lines{"Child.Exit"})) << "still inside the parent";
   Hover({60, 60});
@@ -99,7 +103,8 @@ TEST_F(EventSystemTest, ATapSendsDownUpClickToTheFirstHandlerUp) {
   Pointer(PointerAction::RELEASE, {52, 50});
   EXPECT_EQ(Take(), (Lines{"Child.Up", "Child.Click"}));
   Tap({350, 50});
-  EXPECT_EQ(Take(), (Lines{"Child.Exit", "Parent.Exit", "Other.Click"})) << "click handlers take presses too";
+  EXPECT_EQ(Take(), (Lines{"Child.Exit", "Parent.Exit", "Other.Click"}))
+      << "click handlers take presses too";
 }
 
 TEST_F(EventSystemTest, ATravellingPressBecomesADragAndNeverClicks) {
@@ -138,8 +143,8 @@ TEST_F(EventSystemTest, TouchesEnterOnPressAndExitOnRelease) {
   Hover({50, 50});
   EXPECT_EQ(Take(), Lines{}) << "no hovering for touches";
   Tap({50, 50});
-  EXPECT_EQ(Take(), (Lines{"Child.Enter", "Parent.Enter", "Child.Down", "Child.MayDrag", "Child.Up", "Child.Click",
-                           "Child.Exit", "Parent.Exit"}));
+  EXPECT_EQ(Take(), (Lines{"Child.Enter", "Parent.Enter", "Child.Down", "Child.MayDrag", "Child.Up",
+                           "Child.Click", "Child.Exit", "Parent.Exit"}));
 }
 
 TEST_F(EventSystemTest, ASecondFingerIsItsOwnPointer) {

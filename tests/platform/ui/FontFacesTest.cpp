@@ -20,7 +20,9 @@ class FontFacesTest : public UIFixture {
     m_Faces = std::make_unique<FontFaces>(*m_Fonts);
     UIResources::SetFaces(m_Faces.get());
     Canvas* canvas = MakeCanvas("Canvas");
-    m_Label = MakeElement(*canvas, "Label", {0, 0}, {0, 0}, {20, 20}, {500, 100})->gameObject().AddComponent<Label>();
+    m_Label = MakeElement(*canvas, "Label", {0, 0}, {0, 0}, {20, 20}, {500, 100})
+                  ->gameObject()
+                  .AddComponent<Label>();
     m_Label->m_FontSize = 32;
     m_Label->m_Wrap = false;
   }

@@ -16,10 +16,13 @@ class ImageTest : public UIFixture {
     UIFixture::SetUp();
     m_Textures.CreateBuiltIns();
     // 40 x 20 with 9-slice insets 4 left, 2 bottom, 6 right, 8 top.
-    m_Textures.Add("panel", platform::Image(40, 20, {255, 255, 255, 255}), {}, glm::ivec4(4, 2, 6, 8));
+    m_Textures.Add("panel", platform::Image(40, 20, {255, 255, 255, 255}), {},
+                   glm::ivec4(4, 2, 6, 8));
     UIResources::SetTextures(&m_Textures);
     Canvas* canvas = MakeCanvas("Canvas");
-    m_Image = MakeElement(*canvas, "Image", {0, 0}, {0, 0}, {0, 0}, {100, 50})->gameObject().AddComponent<Image>();
+    m_Image = MakeElement(*canvas, "Image", {0, 0}, {0, 0}, {0, 0}, {100, 50})
+                  ->gameObject()
+                  .AddComponent<Image>();
   }
   void TearDown() override {
     UIResources::Reset();
@@ -65,7 +68,8 @@ TEST_F(ImageTest, SimpleFillsTheRectOrFitsThePicture) {
   m_Image->m_PreserveAspect = true;  // 2:1 picture in a 2:1 box: unchanged
   EXPECT_EQ(Area(Build()), 5000.0f);
   m_Image->rectTransform()->m_SizeDelta = {100, 100};
-  EXPECT_EQ(Edges(Build(), 1), (std::vector<float>{25, 75})) << "a 100 x 50 band centred in the square";
+  EXPECT_EQ(Edges(Build(), 1), (std::vector<float>{25, 75}))
+      << "a 100 x 50 band centred in the square";
 }
 
 TEST_F(ImageTest, SlicedKeepsCornersAndStretchesTheMiddle) {
@@ -92,11 +96,16 @@ struct FillCase {
 
 TEST_F(ImageTest, FilledShowsTheFractionAsked) {
   const std::vector<FillCase> cases = {
-      {Image::FillMethod::HORIZONTAL, 0, true, 0.3f, 1500},  {Image::FillMethod::HORIZONTAL, 1, true, 0.3f, 1500},
-      {Image::FillMethod::VERTICAL, 0, true, 0.5f, 2500},    {Image::FillMethod::VERTICAL, 1, true, 1.0f, 5000},
-      {Image::FillMethod::RADIAL_360, 0, true, 0.25f, 1250}, {Image::FillMethod::RADIAL_360, 2, false, 0.5f, 2500},
-      {Image::FillMethod::RADIAL_360, 1, true, 1.0f, 5000},  {Image::FillMethod::RADIAL_360, 3, true, 0.0f, 0},
-      {Image::FillMethod::HORIZONTAL, 0, true, 1.7f, 5000},  {Image::FillMethod::HORIZONTAL, 0, true, -1.0f, 0},
+      {Image::FillMethod::HORIZONTAL, 0, true, 0.3f, 1500},
+      {Image::FillMethod::HORIZONTAL, 1, true, 0.3f, 1500},
+      {Image::FillMethod::VERTICAL, 0, true, 0.5f, 2500},
+      {Image::FillMethod::VERTICAL, 1, true, 1.0f, 5000},
+      {Image::FillMethod::RADIAL_360, 0, true, 0.25f, 1250},
+      {Image::FillMethod::RADIAL_360, 2, false, 0.5f, 2500},
+      {Image::FillMethod::RADIAL_360, 1, true, 1.0f, 5000},
+      {Image::FillMethod::RADIAL_360, 3, true, 0.0f, 0},
+      {Image::FillMethod::HORIZONTAL, 0, true, 1.7f, 5000},
+      {Image::FillMethod::HORIZONTAL, 0, true, -1.0f, 0},
   };
   m_Image->m_Type = Image::Type::FILLED;
   for (const FillCase& c : cases) {
@@ -104,8 +113,8 @@ TEST_F(ImageTest, FilledShowsTheFractionAsked) {
     m_Image->m_FillOrigin = c.origin;
     m_Image->m_FillClockwise = c.clockwise;
     m_Image->m_FillAmount = c.amount;
-    EXPECT_NEAR(Area(Build()), c.area, 0.5f) << "method " << static_cast<int>(c.method) << " origin " << c.origin
-                                             << " amount " << c.amount;
+    EXPECT_NEAR(Area(Build()), c.area, 0.5f) << "method " << static_cast<int>(c.method)
+                                             << " origin " << c.origin << " amount " << c.amount;
   }
 }
 

@@ -11,7 +11,8 @@ namespace {
 // The stand-in faces: at size 20 a glyph is 10 wide and 20 tall, a line 25 tall.
 class LabelTest : public UIFixture {
  protected:
-  Label* MakeLabel(const std::string& text, glm::vec2 box, TextAnchor alignment = TextAnchor::UPPER_LEFT) {
+  Label* MakeLabel(const std::string& text, glm::vec2 box,
+                   TextAnchor alignment = TextAnchor::UPPER_LEFT) {
     if (m_Canvas == nullptr) m_Canvas = MakeCanvas("Canvas");
     RectTransform* rect = MakeElement(*m_Canvas, "Label", {0, 0}, {0, 0}, {100, 200}, box);
     Label* label = rect->gameObject().AddComponent<Label>();
@@ -51,7 +52,8 @@ TEST_F(LabelTest, WrapsAtSpacesInsideWordsAndAtNewlines) {
     label->m_Wrap = c.wrap;
     const RichTextLayout& layout = label->Layout();
     EXPECT_EQ(layout.lines, c.lines) << '"' << c.text << '"';
-    EXPECT_EQ(layout.size, c.size) << '"' << c.text << "\" measures " << layout.size.x << " x " << layout.size.y;
+    EXPECT_EQ(layout.size, c.size)
+        << '"' << c.text << "\" measures " << layout.size.x << " x " << layout.size.y;
   }
 }
 
@@ -63,7 +65,7 @@ struct AlignCase {
 TEST_F(LabelTest, AlignmentPlacesTheBlockInTheBox) {
   // "hello" is 50 x 25 in a 200 x 50 box; the glyph picture is 20 tall below a 20 ascent.
   const std::vector<AlignCase> cases = {
-      {TextAnchor::UPPER_LEFT, {0, 30}},    {TextAnchor::UPPER_RIGHT, {150, 30}},
+      {TextAnchor::UPPER_LEFT, {0, 30}},     {TextAnchor::UPPER_RIGHT, {150, 30}},
       {TextAnchor::MIDDLE_CENTER, {75, 17}}, {TextAnchor::LOWER_LEFT, {0, 5}},
       {TextAnchor::LOWER_RIGHT, {150, 5}},
   };
@@ -72,7 +74,8 @@ TEST_F(LabelTest, AlignmentPlacesTheBlockInTheBox) {
     const RichTextLayout& layout = label->Layout();
     ASSERT_EQ(layout.glyphs.size(), 5u);
     EXPECT_EQ(layout.glyphs[0].min, c.firstGlyphMin)
-        << "alignment " << static_cast<int>(c.alignment) << ": " << layout.glyphs[0].min.x << ", " << layout.glyphs[0].min.y;
+        << "alignment " << static_cast<int>(c.alignment) << ": " << layout.glyphs[0].min.x << ", "
+        << layout.glyphs[0].min.y;
   }
 }
 
@@ -125,7 +128,8 @@ TEST_F(LabelTest, LinksHaveHitBoxesPerLine) {
 TEST_F(LabelTest, ClickingALinkRaisesItsId) {
   Label* label = MakeLabel("go <link=shop>shop</link>", {400, 50});
   std::vector<std::string> clicked;
-  const SignalToken token = label->onLinkClicked.Subscribe([&](const std::string& id) { clicked.push_back(id); });
+  const SignalToken token =
+      label->onLinkClicked.Subscribe([&](const std::string& id) { clicked.push_back(id); });
   InputSystem input;
   // The link spans canvas x 130..170, y 225..250; the screen is 960 tall, y down.
   PointerFrame(input, PointerAction::PRESS, {150, 960 - 240});

@@ -1,4 +1,5 @@
-/// @file Layout groups: columns, rows and grids with padding, spacing, alignment and sizing; fitters.
+/// @file Layout groups: columns, rows and grids with padding, spacing, alignment and sizing;
+/// fitters.
 #include "UIFixture.h"
 
 #include "platform/ui/layout/ContentSizeFitter.h"
@@ -34,7 +35,9 @@ class LayoutGroupTest : public UIFixture {
   RectTransform* m_Group = nullptr;
 };
 
-std::string Show(glm::vec4 v) { return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w); }
+std::string Show(glm::vec4 v) {
+  return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w);
+}
 
 TEST_F(LayoutGroupTest, VerticalStacksChildrenWithPaddingAndSpacing) {
   auto* group = m_Group->gameObject().AddComponent<VerticalLayoutGroup>();
@@ -50,7 +53,8 @@ TEST_F(LayoutGroupTest, VerticalStacksChildrenWithPaddingAndSpacing) {
   UILayout::Run();
   EXPECT_EQ(Placed(*a), glm::vec4(10, 5, 100, 50)) << Show(Placed(*a));
   EXPECT_EQ(Placed(*b), glm::vec4(10, 63, 60, 30)) << Show(Placed(*b));
-  EXPECT_EQ(Placed(*c), glm::vec4(10, 101, 80, 40)) << "inactive children take no room: " << Show(Placed(*c));
+  EXPECT_EQ(Placed(*c), glm::vec4(10, 101, 80, 40))
+      << "inactive children take no room: " << Show(Placed(*c));
 }
 
 struct AlignCase {
@@ -61,8 +65,10 @@ struct AlignCase {
 TEST_F(LayoutGroupTest, ChildAlignmentPlacesTheBlock) {
   // Two 100 x 50 children in a column with 10 spacing: a 100 x 110 block in 300 x 400.
   const std::vector<AlignCase> cases = {
-      {TextAnchor::UPPER_LEFT, {0, 0}},       {TextAnchor::UPPER_RIGHT, {200, 0}},
-      {TextAnchor::MIDDLE_CENTER, {100, 145}}, {TextAnchor::LOWER_CENTER, {100, 290}},
+      {TextAnchor::UPPER_LEFT, {0, 0}},
+      {TextAnchor::UPPER_RIGHT, {200, 0}},
+      {TextAnchor::MIDDLE_CENTER, {100, 145}},
+      {TextAnchor::LOWER_CENTER, {100, 290}},
   };
   auto* group = m_Group->gameObject().AddComponent<VerticalLayoutGroup>();
   group->m_Spacing = 10;
@@ -73,8 +79,8 @@ TEST_F(LayoutGroupTest, ChildAlignmentPlacesTheBlock) {
   for (const AlignCase& c : cases) {
     group->m_ChildAlignment = c.alignment;
     UILayout::Run();
-    EXPECT_EQ(glm::vec2(Placed(*first)), c.firstTopLeft) << "alignment " << static_cast<int>(c.alignment) << ": "
-                                                          << Show(Placed(*first));
+    EXPECT_EQ(glm::vec2(Placed(*first)), c.firstTopLeft)
+        << "alignment " << static_cast<int>(c.alignment) << ": " << Show(Placed(*first));
   }
 }
 
@@ -161,7 +167,8 @@ TEST_F(LayoutGroupTest, FitterGrowsContentWithItsItemsAndLabels) {
   EXPECT_EQ(m_Group->canvasRect().position.y, 100.0f) << "grows about its pivot (bottom-left here)";
   AddChild("Row3", {300, 0})->gameObject().AddComponent<Label>()->m_FontSize = 20;
   UILayout::Run();
-  EXPECT_EQ(m_Group->canvasRect().size.y, 40.0f + 4 * 25.0f + 3 * 10.0f) << "an added item grows it";
+  EXPECT_EQ(m_Group->canvasRect().size.y, 40.0f + 4 * 25.0f + 3 * 10.0f)
+      << "an added item grows it";
 }
 
 TEST_F(LayoutGroupTest, IgnoredChildrenAreLeftWhereTheyAre) {
@@ -172,7 +179,8 @@ TEST_F(LayoutGroupTest, IgnoredChildrenAreLeftWhereTheyAre) {
   RectTransform* row = AddChild("Row", {50, 50});
   UILayout::Run();
   EXPECT_EQ(badge->canvasRect().center(), glm::vec2(250, 300)) << "still centred in the group";
-  EXPECT_EQ(glm::vec2(Placed(*row)), glm::vec2(0, 0)) << "the first laid-out child starts at the top";
+  EXPECT_EQ(glm::vec2(Placed(*row)), glm::vec2(0, 0))
+      << "the first laid-out child starts at the top";
 }
 
 }  // namespace

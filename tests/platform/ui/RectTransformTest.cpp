@@ -18,14 +18,56 @@ struct LayoutCase {
 
 TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheRectangle) {
   const std::vector<LayoutCase> cases = {
-      {"centred point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {{180, 90}, {40, 20}}},
-      {"bottom-left pivot at top-right anchor", {1, 1}, {1, 1}, {0, 0}, {-10, -5}, {40, 20}, {{290, 145}, {40, 20}}},
+      {"centred point",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {40, 20},
+       {{180, 90}, {40, 20}}},
+      {"bottom-left pivot at top-right anchor",
+       {1, 1},
+       {1, 1},
+       {0, 0},
+       {-10, -5},
+       {40, 20},
+       {{290, 145}, {40, 20}}},
       {"top-right pivot moved", {0, 0}, {0, 0}, {1, 1}, {50, 30}, {40, 20}, {{110, 60}, {40, 20}}},
-      {"stretch both axes, no offsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {{100, 50}, {200, 100}}},
-      {"stretch with 10 inset each side", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {{110, 60}, {180, 80}}},
-      {"stretch x only, pinned to top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}, {{100, 115}, {200, 30}}},
-      {"stretch y only at quarter width", {0.25f, 0}, {0.25f, 1}, {0, 0.5f}, {5, 0}, {20, 0}, {{155, 50}, {20, 100}}},
-      {"anchors apart with uneven offsets", {0.1f, 0.2f}, {0.9f, 0.8f}, {0.5f, 0.5f}, {3, -2}, {4, 6}, {{121, 65}, {164, 66}}},
+      {"stretch both axes, no offsets",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 0},
+       {{100, 50}, {200, 100}}},
+      {"stretch with 10 inset each side",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-20, -20},
+       {{110, 60}, {180, 80}}},
+      {"stretch x only, pinned to top",
+       {0, 1},
+       {1, 1},
+       {0.5f, 1},
+       {0, -5},
+       {0, 30},
+       {{100, 115}, {200, 30}}},
+      {"stretch y only at quarter width",
+       {0.25f, 0},
+       {0.25f, 1},
+       {0, 0.5f},
+       {5, 0},
+       {20, 0},
+       {{155, 50}, {20, 100}}},
+      {"anchors apart with uneven offsets",
+       {0.1f, 0.2f},
+       {0.9f, 0.8f},
+       {0.5f, 0.5f},
+       {3, -2},
+       {4, 6},
+       {{121, 65}, {164, 66}}},
   };
   Canvas* canvas = MakeCanvas("Canvas");
   RectTransform* parent = MakeElement(*canvas, "Parent", {0, 0}, {0, 0}, {100, 50}, {200, 100});
@@ -37,14 +79,15 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheRectangle) {
     rect->m_Pivot = c.pivot;
     rect->m_AnchoredPosition = c.anchoredPosition;
     rect->m_SizeDelta = c.sizeDelta;
-    EXPECT_EQ(rect->canvasRect(), c.expected)
-        << c.name << ": expected " << Describe(c.expected) << ", got " << Describe(rect->canvasRect());
+    EXPECT_EQ(rect->canvasRect(), c.expected) << c.name << ": expected " << Describe(c.expected)
+                                              << ", got " << Describe(rect->canvasRect());
   }
 }
 
 TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
   Canvas* canvas = MakeCanvas("Canvas");
-  RectTransform* rect = MakeElement(*canvas, "Box", {0.5f, 0.5f}, {0.25f, 0.75f}, {10, 20}, {80, 40});
+  RectTransform* rect =
+      MakeElement(*canvas, "Box", {0.5f, 0.5f}, {0.25f, 0.75f}, {10, 20}, {80, 40});
   const UIRect before = rect->canvasRect();
   rect->SetOffsetMin(rect->offsetMin() + glm::vec2(-5, 8));
   EXPECT_EQ(rect->canvasRect(), UIRect::FromMinMax(before.min() + glm::vec2(-5, 8), before.max()))
@@ -62,10 +105,12 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentOrTheScreenChanges) {
   EXPECT_EQ(corner->canvasRect(), (UIRect{{490, 910}, {50, 50}})) << Describe(corner->canvasRect());
 
   panel->Stretch({0, 0}, {40, 60});
-  EXPECT_EQ(corner->canvasRect(), (UIRect{{450, 850}, {50, 50}})) << "the parent shrank: " << Describe(corner->canvasRect());
+  EXPECT_EQ(corner->canvasRect(), (UIRect{{450, 850}, {50, 50}}))
+      << "the parent shrank: " << Describe(corner->canvasRect());
 
   UIScreen::SetPixelSize({1080, 1920});
-  EXPECT_EQ(corner->canvasRect(), (UIRect{{990, 1810}, {50, 50}})) << "the screen grew: " << Describe(corner->canvasRect());
+  EXPECT_EQ(corner->canvasRect(), (UIRect{{990, 1810}, {50, 50}}))
+      << "the screen grew: " << Describe(corner->canvasRect());
 }
 
 TEST_F(RectTransformTest, ReparentingLaysOutInTheNewParent) {
@@ -89,16 +134,19 @@ TEST_F(RectTransformTest, CanvasScalerMatchesWidthOrHeight) {
   // Reference 540 x 960; a 1080 x 1920 phone doubles everything, a wide 1080 x 1080 tablet
   // depends on what is matched.
   const std::vector<ScalerCase> cases = {
-      {{540, 960}, 0.0f, 1.0f, {540, 960}},      {{1080, 1920}, 0.0f, 2.0f, {540, 960}},
-      {{1080, 1920}, 1.0f, 2.0f, {540, 960}},    {{1080, 1080}, 0.0f, 2.0f, {540, 540}},
-      {{1080, 1080}, 1.0f, 1.125f, {960, 960}},  {{1080, 1080}, 0.5f, 1.5f, {720, 720}},
+      {{540, 960}, 0.0f, 1.0f, {540, 960}},     {{1080, 1920}, 0.0f, 2.0f, {540, 960}},
+      {{1080, 1920}, 1.0f, 2.0f, {540, 960}},   {{1080, 1080}, 0.0f, 2.0f, {540, 540}},
+      {{1080, 1080}, 1.0f, 1.125f, {960, 960}}, {{1080, 1080}, 0.5f, 1.5f, {720, 720}},
   };
   for (const ScalerCase& c : cases) {
     UIScreen::SetPixelSize(c.screen);
     Canvas* canvas = MakeCanvas("Canvas", 0, {540, 960}, c.match);
-    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
-    EXPECT_NEAR(canvas->size().x, c.canvasSize.x, 1e-3f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
-    EXPECT_NEAR(canvas->size().y, c.canvasSize.y, 1e-3f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(canvas->size().x, c.canvasSize.x, 1e-3f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(canvas->size().y, c.canvasSize.y, 1e-3f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
 
@@ -108,12 +156,15 @@ TEST_F(RectTransformTest, ScaledCanvasMapsElementsToScreenPixels) {
     SceneManager::Reset();
     UIScreen::SetPixelSize(screen);
     Canvas* canvas = MakeCanvas("Canvas", 0, {540, 960});
-    RectTransform* button = MakeElement(*canvas, "Button", {0.5f, 0}, {0.5f, 0}, {0, 60}, {200, 80});
-    EXPECT_EQ(button->canvasRect(), (UIRect{{170, 60}, {200, 80}})) << "canvas units do not depend on the screen";
+    RectTransform* button =
+        MakeElement(*canvas, "Button", {0.5f, 0}, {0.5f, 0}, {0, 60}, {200, 80});
+    EXPECT_EQ(button->canvasRect(), (UIRect{{170, 60}, {200, 80}}))
+        << "canvas units do not depend on the screen";
     const float k = static_cast<float>(screen.x) / 540.0f;
     const glm::vec2 low = button->CanvasToScreen().Apply(button->canvasRect().min());
     EXPECT_EQ(low, glm::vec2(170, 60) * k) << "screen " << screen.x;
-    const glm::vec2 back = button->ScreenToCanvas({270 * k, static_cast<float>(screen.y) - 100 * k});
+    const glm::vec2 back =
+        button->ScreenToCanvas({270 * k, static_cast<float>(screen.y) - 100 * k});
     EXPECT_NEAR(back.x, 270.0f, 1e-3f);
     EXPECT_NEAR(back.y, 100.0f, 1e-3f) << "screen y runs down, canvas y up";
   }
@@ -137,13 +188,16 @@ TEST_F(RectTransformTest, UnusableScreensAndScalersAreReportedAndIgnored) {
   canvas->gameObject().AddComponent<CanvasScaler>()->m_ReferenceResolution = {0, 960};
   EXPECT_EQ(canvas->scaleFactor(), 1.0f);
   canvas->scaleFactor();
-  EXPECT_EQ(capture.Count(LogLevel::WARNING), 2) << "one line for the screen, one (not one per frame) for the scaler";
-  EXPECT_TRUE(capture.Contains(LogLevel::WARNING, "CanvasScaler on 'Canvas': reference resolution 0x960"));
+  EXPECT_EQ(capture.Count(LogLevel::WARNING), 2)
+      << "one line for the screen, one (not one per frame) for the scaler";
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::WARNING, "CanvasScaler on 'Canvas': reference resolution 0x960"));
 }
 
 TEST_F(RectTransformTest, AnchoredPositionTweensRunInRealTime) {
   Canvas* canvas = MakeCanvas("Canvas");
-  RectTransform* panel = MakeElement(*canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-540, 0}, {540, 960});
+  RectTransform* panel =
+      MakeElement(*canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {-540, 0}, {540, 960});
   Time::timeScale = 0.0f;
   Tweens::DOAnchorPos(*panel, {0, 0}, 0.5f).SetEase(Ease::LINEAR).SetUnscaled();
   RunFrames(15, 1.0f / 60.0f);

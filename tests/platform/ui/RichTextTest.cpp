@@ -90,7 +90,8 @@ TEST(RichTextTest, MalformedTagsStayAsTextAndAreReported) {
 TEST(RichTextTest, ProblemsNameTheTagAndWhere) {
   const RichText parsed = ParseRichText("ok <color=red>x");
   ASSERT_EQ(parsed.problems.size(), 1u);
-  EXPECT_EQ(parsed.problems[0], "'<color=red>' at 3: needs a colour as #RRGGBB or #RRGGBBAA; shown as text");
+  EXPECT_EQ(parsed.problems[0],
+            "'<color=red>' at 3: needs a colour as #RRGGBB or #RRGGBBAA; shown as text");
 }
 
 TEST(RichTextTest, PlainTextKeepsTagsVerbatim) {

@@ -23,7 +23,11 @@ TEST_F(SafeAreaTest, CoversTheScreenLessTheInsets) {
       {"fake notch", {540, 960}, {}, {60, 40}, {{0, 40}, {540, 860}}},
       {"fake notch on a 2x screen", {1080, 1920}, {}, {120, 80}, {{0, 40}, {540, 860}}},
       {"device insets", {540, 960}, {10, 20, 30, 44}, {0, 0}, {{10, 20}, {500, 896}}},
-      {"the larger of device and notch", {540, 960}, {0, 20, 0, 44}, {60, 10}, {{0, 20}, {540, 880}}},
+      {"the larger of device and notch",
+       {540, 960},
+       {0, 20, 0, 44},
+       {60, 10},
+       {{0, 20}, {540, 880}}},
   };
   for (const NotchCase& c : cases) {
     SceneManager::Reset();
@@ -32,12 +36,14 @@ TEST_F(SafeAreaTest, CoversTheScreenLessTheInsets) {
     UIScreen::SetDeviceInsets(c.device);
     UIScreen::SetDebugNotch(c.notch.x, c.notch.y);
     Canvas* canvas = MakeCanvas("Canvas", 0, {540, 960});
-    RectTransform* safe = MakeElement(*canvas, "Safe", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* safe =
+        MakeElement(*canvas, "Safe", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     safe->gameObject().AddComponent<SafeArea>();
     RectTransform* topBar = MakeElement(*safe, "TopBar", {0, 1}, {0, 1}, {0, 0}, {100, 50});
     UILayout::Run();
     EXPECT_EQ(safe->canvasRect(), c.expected) << c.name << ": " << Describe(safe->canvasRect());
-    EXPECT_EQ(topBar->canvasRect().max().y, c.expected.max().y) << c.name << ": the top bar sits under the notch";
+    EXPECT_EQ(topBar->canvasRect().max().y, c.expected.max().y)
+        << c.name << ": the top bar sits under the notch";
   }
 }
 

@@ -18,19 +18,23 @@ class ScrollViewTest : public UIFixture {
     UIFixture::SetUp();
     Canvas* canvas = MakeCanvas("Canvas");
     // A 300 x 400 viewport at (100, 100)..(400, 500) over 1000-tall content pinned to its top.
-    RectTransform* viewport = MakeElement(*canvas, "Viewport", {0, 0}, {0, 0}, {100, 100}, {300, 400});
+    RectTransform* viewport =
+        MakeElement(*canvas, "Viewport", {0, 0}, {0, 0}, {100, 100}, {300, 400});
     viewport->gameObject().AddComponent<Image>();
     viewport->gameObject().AddComponent<RectMask>();
     m_Scroll = viewport->gameObject().AddComponent<ScrollView>();
     m_Content = MakeElement(*viewport, "Content", {0, 1}, {0, 1}, {0, 0}, {300, 1000});
     m_Scroll->m_Content = m_Content;
-    RectTransform* item = MakeElement(*m_Content, "Item", {0, 1}, {0, 1}, {0, 0}, {300, 100});  // y 400..500
+    RectTransform* item =
+        MakeElement(*m_Content, "Item", {0, 1}, {0, 1}, {0, 0}, {300, 100});  // y 400..500
     item->gameObject().AddComponent<Image>();
     m_Button = item->gameObject().AddComponent<Button>();
     m_Token = m_Button->onClick.Subscribe([this] { ++m_Clicks; });
   }
 
-  float Top() const { return m_Content->m_AnchoredPosition.y; }  // 0 at rest at the top; 600 at the bottom
+  float Top() const {
+    return m_Content->m_AnchoredPosition.y;
+  }  // 0 at rest at the top; 600 at the bottom
 
   ScrollView* m_Scroll = nullptr;
   RectTransform* m_Content = nullptr;

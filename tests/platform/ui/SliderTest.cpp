@@ -41,8 +41,8 @@ TEST_F(SliderTest, TheFillRunsFromTheStartEdgeToTheValue) {
     slider->m_MaxValue = c.max;
     slider->m_Value = c.value;
     UILayout::Run();
-    const std::string name = fmt::format("direction {} range {}..{} value {}", static_cast<int>(c.direction), c.min,
-                                         c.max, c.value);
+    const std::string name = fmt::format("direction {} range {}..{} value {}",
+                                         static_cast<int>(c.direction), c.min, c.max, c.value);
     EXPECT_EQ(slider->m_FillRect->m_AnchorMin, c.fillMin) << name;
     EXPECT_EQ(slider->m_FillRect->m_AnchorMax, c.fillMax) << name;
     EXPECT_EQ(slider->m_HandleRect->m_AnchorMin, c.handle) << name;

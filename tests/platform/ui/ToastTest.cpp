@@ -2,8 +2,8 @@
 #include "UIFixture.h"
 
 #include "platform/ui/controls/Toast.h"
-#include "platform/ui/events/UIRaycaster.h"
 #include "platform/ui/draw/Image.h"
+#include "platform/ui/events/UIRaycaster.h"
 #include "platform/ui/text/Label.h"
 #include "platform/ui/tree/CanvasGroup.h"
 

@@ -29,7 +29,8 @@ void UIFixture::ResetAll() {
   EventSystem::Main().Reset();
 }
 
-Canvas* UIFixture::MakeCanvas(const std::string& name, int sortOrder, glm::vec2 reference, float match) {
+Canvas* UIFixture::MakeCanvas(const std::string& name, int sortOrder, glm::vec2 reference,
+                              float match) {
   SceneObject* object = SceneManager::CreateObject(name);
   object->AddComponent<RectTransform>();
   Canvas* canvas = object->AddComponent<Canvas>();
@@ -42,8 +43,9 @@ Canvas* UIFixture::MakeCanvas(const std::string& name, int sortOrder, glm::vec2 
   return canvas;
 }
 
-RectTransform* UIFixture::MakeElement(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pivot,
-                                      glm::vec2 position, glm::vec2 size) {
+RectTransform* UIFixture::MakeElement(SceneObject& parent, const std::string& name,
+                                      glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+                                      glm::vec2 size) {
   SceneObject* object = parent.CreateChild(name);
   RectTransform* rect = object->AddComponent<RectTransform>();
   rect->Place(anchor, pivot, position, size);
@@ -75,7 +77,8 @@ void UIFixture::Tap(glm::vec2 canvasPoint) {
 void UIFixture::Drag(glm::vec2 from, glm::vec2 to, int steps) {
   Pointer(PointerAction::PRESS, from);
   for (int i = 1; i <= steps; ++i) {
-    Pointer(PointerAction::MOVE, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Pointer(PointerAction::MOVE,
+            from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   }
   Pointer(PointerAction::RELEASE, to);
 }
@@ -86,7 +89,8 @@ void UIFixture::PointerFrame(InputSystem& input, PointerAction action, ScreenPoi
 }
 
 std::string Describe(const UIRect& rect) {
-  return fmt::format("(x {}, y {}, w {}, h {})", rect.position.x, rect.position.y, rect.size.x, rect.size.y);
+  return fmt::format("(x {}, y {}, w {}, h {})", rect.position.x, rect.position.y, rect.size.x,
+                     rect.size.y);
 }
 
 }  // namespace platform::ui::testing

@@ -54,14 +54,14 @@ class UIFixture : public ::testing::Test {
   void Drag(glm::vec2 from, glm::vec2 to, int steps);
 
   /// A root canvas; with a reference resolution, a CanvasScaler too.
-  static Canvas* MakeCanvas(const std::string& name, int sortOrder = 0, glm::vec2 reference = glm::vec2(0.0f),
-                            float match = 0.0f);
+  static Canvas* MakeCanvas(const std::string& name, int sortOrder = 0,
+                            glm::vec2 reference = glm::vec2(0.0f), float match = 0.0f);
   /// A child element pinned at `anchor` with its pivot at `pivot`.
-  static RectTransform* MakeElement(SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pivot,
-                                    glm::vec2 position, glm::vec2 size);
+  static RectTransform* MakeElement(SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                                    glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
   template <class C>
-  static RectTransform* MakeElement(C& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pivot,
-                                    glm::vec2 position, glm::vec2 size) {
+  static RectTransform* MakeElement(C& parent, const std::string& name, glm::vec2 anchor,
+                                    glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
     return MakeElement(parent.gameObject(), name, anchor, pivot, position, size);
   }
   /// A child element covering its parent.

@@ -10,7 +10,9 @@ namespace platform::ui::testing {
 namespace {
 
 // Screen 540 x 960; points are given in canvas units (y up) and turned into screen pixels.
-ScreenPoint At(float x, float y) { return {x, 960.0f - y}; }
+ScreenPoint At(float x, float y) {
+  return {x, 960.0f - y};
+}
 
 std::string HitName(float x, float y) {
   const RaycastResult hit = UIRaycaster::Raycast(At(x, y));
@@ -19,7 +21,8 @@ std::string HitName(float x, float y) {
 
 class UIRaycasterTest : public UIFixture {
  protected:
-  static Image* MakeImage(SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
+  static Image* MakeImage(SceneObject& parent, const std::string& name, glm::vec2 position,
+                          glm::vec2 size) {
     RectTransform* rect = MakeElement(parent, name, {0, 0}, {0, 0}, position, size);
     return rect->gameObject().AddComponent<Image>();
   }
@@ -45,12 +48,14 @@ TEST_F(UIRaycasterTest, TopCanvasFirstThenLastDrawnFirst) {
   MakeImage(*hud, "Behind", {400, 0}, {100, 100})->m_RaycastTarget = false;
 
   const std::vector<HitCase> cases = {
-      {{10, 10}, "Panel"},     {{60, 60}, "Child"},    {{120, 120}, "Sibling"}, {{160, 160}, "Sibling"},
-      {{260, 260}, "Popup"},   {{320, 320}, "Popup"},  {{299, 10}, "Panel"},    {{300, 10}, "none"},
-      {{450, 50}, "none"},     {{500, 900}, "none"},
+      {{10, 10}, "Panel"},     {{60, 60}, "Child"},   {{120, 120}, "Sibling"},
+      {{160, 160}, "Sibling"}, {{260, 260}, "Popup"}, {{320, 320}, "Popup"},
+      {{299, 10}, "Panel"},    {{300, 10}, "none"},   {{450, 50}, "none"},
+      {{500, 900}, "none"},
   };
   for (const HitCase& c : cases) {
-    EXPECT_EQ(HitName(c.point.x, c.point.y), c.expected) << "at canvas (" << c.point.x << ", " << c.point.y << ")";
+    EXPECT_EQ(HitName(c.point.x, c.point.y), c.expected)
+        << "at canvas (" << c.point.x << ", " << c.point.y << ")";
   }
 }
 
@@ -69,7 +74,9 @@ TEST_F(UIRaycasterTest, AllHitsComeTopFirst) {
   Image* back = MakeImage(*canvas, "Back", {0, 0}, {200, 200});
   MakeImage(*back, "Front", {0, 0}, {100, 100});
   std::vector<std::string> names;
-  for (const RaycastResult& hit : UIRaycaster::RaycastAll(At(50, 50))) names.push_back(hit.object->GetName());
+  for (const RaycastResult& hit : UIRaycaster::RaycastAll(At(50, 50))) {
+    names.push_back(hit.object->GetName());
+  }
   EXPECT_EQ(names, (std::vector<std::string>{"Front", "Back"}));
 }
 
@@ -118,8 +125,10 @@ TEST_F(UIRaycasterTest, CanvasScaleMapsPointerPixels) {
   UIScreen::SetPixelSize({1080, 1920});
   Canvas* canvas = MakeCanvas("Canvas", 0, {540, 960});
   MakeImage(*canvas, "Box", {100, 100}, {50, 50});
-  EXPECT_TRUE(UIRaycaster::Raycast({250, 1920 - 250}).object) << "pixel (250, 250) is canvas (125, 125)";
-  EXPECT_FALSE(UIRaycaster::Raycast({125, 1920 - 125}).object) << "pixel (125, 125) is canvas (62.5, 62.5)";
+  EXPECT_TRUE(UIRaycaster::Raycast({250, 1920 - 250}).object)
+      << "pixel (250, 250) is canvas (125, 125)";
+  EXPECT_FALSE(UIRaycaster::Raycast({125, 1920 - 125}).object)
+      << "pixel (125, 125) is canvas (62.5, 62.5)";
 }
 
 }  // namespace

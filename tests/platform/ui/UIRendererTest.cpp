@@ -27,8 +27,8 @@ class UIRendererTest : public UIFixture {
     UIFixture::TearDown();
   }
 
-  Image* AddImage(SceneObject& parent, const std::string& name, const std::string& sprite, glm::vec2 position,
-                  glm::vec2 size) {
+  Image* AddImage(SceneObject& parent, const std::string& name, const std::string& sprite,
+                  glm::vec2 position, glm::vec2 size) {
     RectTransform* rect = MakeElement(parent, name, {0, 0}, {0, 0}, position, size);
     Image* image = rect->gameObject().AddComponent<Image>();
     image->m_Sprite = sprite;
@@ -50,10 +50,13 @@ class UIRendererTest : public UIFixture {
 };
 
 TEST_F(UIRendererTest, ListsOfButtonsCostTwoDrawCalls) {
-  for (int i = 0; i < 10; ++i) AddButton(fmt::format("Button{}", i), {100, 20.0f + 80.0f * static_cast<float>(i)});
+  for (int i = 0; i < 10; ++i) {
+    AddButton(fmt::format("Button{}", i), {100, 20.0f + 80.0f * static_cast<float>(i)});
+  }
   const DrawList& list = m_Stage->BuildDrawList();
   ASSERT_EQ(list.calls.size(), 2u) << "every box in one call, every caption in another";
-  EXPECT_EQ(list.calls[0].state.texture, m_Textures.Get("rounded-box").handle) << "boxes first: captions go over them";
+  EXPECT_EQ(list.calls[0].state.texture, m_Textures.Get("rounded-box").handle)
+      << "boxes first: captions go over them";
   EXPECT_EQ(list.calls[1].state.texture, m_Glyphs);
   EXPECT_EQ(m_Stage->LastDrawingCount(), 20u);
 }
@@ -78,7 +81,8 @@ TEST_F(UIRendererTest, HigherCanvasesPaintLater) {
   AddImage(m_Canvas->gameObject(), "Under", "disc", {0, 0}, {100, 100});
   const DrawList& list = m_Stage->BuildDrawList();
   ASSERT_EQ(list.calls.size(), 2u);
-  EXPECT_EQ(list.calls[0].state.texture, m_Textures.Get("disc").handle) << "the order-0 canvas first";
+  EXPECT_EQ(list.calls[0].state.texture, m_Textures.Get("disc").handle)
+      << "the order-0 canvas first";
   EXPECT_EQ(list.calls[1].state.texture, m_Textures.Get("star").handle);
 }
 

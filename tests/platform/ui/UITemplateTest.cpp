@@ -1,4 +1,5 @@
-/// @file UI screens as template files: components by name, fields by name, Refs remapped on cloning.
+/// @file UI screens as template files: components by name, fields by name, Refs remapped on
+/// cloning.
 #include "UIFixture.h"
 
 #include "platform/log/Log.h"
@@ -65,7 +66,8 @@ TEST_F(UITemplateTest, AScreenLoadsFromJsonAndClonesWithItsReferences) {
 
   const Slider* slider = copy->transform().Find("Progress")->GetComponent<Slider>();
   UILayout::Run();
-  const RectTransform* fill = copy->transform().Find("Progress/Fill")->GetComponent<RectTransform>();
+  const RectTransform* fill =
+      copy->transform().Find("Progress/Fill")->GetComponent<RectTransform>();
   EXPECT_EQ(slider->m_FillRect.Get(), fill);
   EXPECT_EQ(fill->m_AnchorMax, glm::vec2(1.0f, 0.25f)) << "a quarter full, from the bottom";
 }
@@ -86,7 +88,8 @@ TEST_F(UITemplateTest, WritingAndReadingBackKeepsTheFields) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->m_MovementType, ScrollView::MovementType::CLAMPED);
   EXPECT_FLOAT_EQ(loaded->m_DecelerationRate, 0.5f);
-  EXPECT_EQ(loaded->m_Content.Get(), back->transform().Find("Content")->GetComponent<RectTransform>());
+  EXPECT_EQ(loaded->m_Content.Get(),
+            back->transform().Find("Content")->GetComponent<RectTransform>());
   EXPECT_EQ(back->GetComponent<RectTransform>()->m_SizeDelta, glm::vec2(300, 400));
 }
 

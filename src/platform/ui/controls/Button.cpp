@@ -11,7 +11,9 @@
 
 namespace platform::ui {
 
-bool Button::IsInteractable() const { return m_Interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Button::IsInteractable() const {
+  return m_Interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 Button::State Button::state() const {
   if (!IsInteractable()) return State::DISABLED;
@@ -30,16 +32,22 @@ Color Button::TargetColor(State state) const {
   return m_NormalColor;
 }
 
-float Button::TargetScale(State state) const { return state == State::PRESSED ? m_PressedScale : 1.0f; }
+float Button::TargetScale(State state) const {
+  return state == State::PRESSED ? m_PressedScale : 1.0f;
+}
 
 Graphic* Button::Target() {
   if (!m_TargetGraphic) m_TargetGraphic = GetComponent<Graphic>();
   return m_TargetGraphic.Get();
 }
 
-void Button::Awake() { Target(); }
+void Button::Awake() {
+  Target();
+}
 
-void Button::OnEnable() { SnapToState(); }
+void Button::OnEnable() {
+  SnapToState();
+}
 
 void Button::OnDisable() {
   m_Held = false;
@@ -82,11 +90,17 @@ void Button::OnPointerDown(PointerEventData&) {
   m_Inside = true;
 }
 
-void Button::OnPointerUp(PointerEventData&) { m_Held = false; }
+void Button::OnPointerUp(PointerEventData&) {
+  m_Held = false;
+}
 
-void Button::OnPointerEnter(PointerEventData&) { m_Inside = true; }
+void Button::OnPointerEnter(PointerEventData&) {
+  m_Inside = true;
+}
 
-void Button::OnPointerExit(PointerEventData&) { m_Inside = false; }
+void Button::OnPointerExit(PointerEventData&) {
+  m_Inside = false;
+}
 
 void Button::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) onClick.Invoke();

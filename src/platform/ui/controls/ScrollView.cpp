@@ -20,7 +20,8 @@ constexpr float c_RestSpeed = 1.0f;
 /// than the view's size.
 float RubberDelta(float overStretch, float viewSize) {
   if (viewSize <= 0.0f) return 0.0f;
-  return (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretch);
+  return (1.0f - 1.0f / (std::abs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize *
+         Mathf::Sign(overStretch);
 }
 
 }  // namespace
@@ -34,7 +35,9 @@ glm::vec2 ScrollView::CalculateOffset(glm::vec2 delta) const {
   glm::vec2 offset{0.0f};
   const RectTransform* content = m_Content.Get();
   const RectTransform* viewport = Viewport();
-  if (m_MovementType == MovementType::UNRESTRICTED || content == nullptr || viewport == nullptr) return offset;
+  if (m_MovementType == MovementType::UNRESTRICTED || content == nullptr || viewport == nullptr) {
+    return offset;
+  }
   const UIRect view = viewport->canvasRect();
   const UIRect area = content->canvasRect();
   glm::vec2 low = area.min() + delta;
@@ -51,12 +54,18 @@ glm::vec2 ScrollView::CalculateOffset(glm::vec2 delta) const {
     const float toLow = view.min()[axis] - low[axis];
     if (axis == 0) {
       // Left edge first: a row of items starts at the left.
-      if (toLow < -c_Slack) offset.x = toLow;
-      else if (toHigh > c_Slack) offset.x = toHigh;
+      if (toLow < -c_Slack) {
+        offset.x = toLow;
+      } else if (toHigh > c_Slack) {
+        offset.x = toHigh;
+      }
     } else {
       // Top edge first: a list starts at the top.
-      if (toHigh > c_Slack) offset.y = toHigh;
-      else if (toLow < -c_Slack) offset.y = toLow;
+      if (toHigh > c_Slack) {
+        offset.y = toHigh;
+      } else if (toLow < -c_Slack) {
+        offset.y = toLow;
+      }
     }
   }
   return offset;
@@ -75,7 +84,9 @@ glm::vec2 ScrollView::PointerInViewport(const PointerEventData& event) const {
   return viewport != nullptr ? viewport->ScreenToCanvas(event.position) : glm::vec2(0.0f);
 }
 
-void ScrollView::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
+void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
+  StopMovement();
+}
 
 void ScrollView::OnBeginDrag(PointerEventData& event) {
   const RectTransform* content = m_Content.Get();
@@ -106,7 +117,9 @@ void ScrollView::OnDrag(PointerEventData& event) {
   SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { m_Dragging = false; }
+void ScrollView::OnEndDrag(PointerEventData&) {
+  m_Dragging = false;
+}
 
 void ScrollView::OnScroll(PointerEventData& event) {
   RectTransform* content = m_Content.Get();
@@ -115,7 +128,9 @@ void ScrollView::OnScroll(PointerEventData& event) {
   // A vertical-only view scrolls with either wheel axis.
   if (m_Vertical && !m_Horizontal && wheel.y == 0.0f) wheel = {0.0f, -wheel.x};
   glm::vec2 position = content->m_AnchoredPosition + wheel * m_ScrollSensitivity;
-  if (m_MovementType == MovementType::CLAMPED) position += CalculateOffset(position - content->m_AnchoredPosition);
+  if (m_MovementType == MovementType::CLAMPED) {
+    position += CalculateOffset(position - content->m_AnchoredPosition);
+  }
   StopMovement();
   SetContentPosition(position);
 }
@@ -132,8 +147,8 @@ void ScrollView::LateUpdate() {
         m_Velocity[axis] = 0.0f;
       } else if (m_MovementType == MovementType::ELASTIC && offset[axis] != 0.0f) {
         float speed = m_Velocity[axis];
-        position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, m_Elasticity,
-                                           Mathf::Infinity, dt);
+        position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                           m_Elasticity, Mathf::Infinity, dt);
         m_Velocity[axis] = std::abs(speed) < c_RestSpeed ? 0.0f : speed;
       } else if (m_Inertia) {
         m_Velocity[axis] *= std::pow(Mathf::Clamp01(m_DecelerationRate), dt);

@@ -29,8 +29,10 @@ void Slider::SetNormalizedValue(float normalized) {
 
 void Slider::ApplyLayout() {
   const float n = normalizedValue();
-  const bool vertical = m_Direction == Direction::BOTTOM_TO_TOP || m_Direction == Direction::TOP_TO_BOTTOM;
-  const bool reversed = m_Direction == Direction::RIGHT_TO_LEFT || m_Direction == Direction::TOP_TO_BOTTOM;
+  const bool vertical =
+      m_Direction == Direction::BOTTOM_TO_TOP || m_Direction == Direction::TOP_TO_BOTTOM;
+  const bool reversed =
+      m_Direction == Direction::RIGHT_TO_LEFT || m_Direction == Direction::TOP_TO_BOTTOM;
   const int axis = vertical ? 1 : 0;
   if (RectTransform* fill = m_FillRect.Get()) {
     glm::vec2 low{0.0f};

@@ -13,7 +13,9 @@
 namespace platform::ui {
 
 namespace {
-float Duration(float seconds) { return std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f; }
+float Duration(float seconds) {
+  return std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+}
 }  // namespace
 
 CanvasGroup* Toast::Group() {
@@ -30,7 +32,9 @@ void Toast::Awake() {
   if (!m_Label) m_Label = GetComponentInChildren<Label>(true);
 }
 
-void Toast::Show(const std::string& text) { Show(text, m_HoldDuration); }
+void Toast::Show(const std::string& text) {
+  Show(text, m_HoldDuration);
+}
 
 void Toast::Show(const std::string& text, float holdSeconds) {
   if (!m_Label) m_Label = GetComponentInChildren<Label>(true);
@@ -60,7 +64,9 @@ void Toast::Hide() {
   m_Phase = Phase::FADING_OUT;
 }
 
-void Toast::Update() { Advance(Time::unscaledDeltaTime); }
+void Toast::Update() {
+  Advance(Time::unscaledDeltaTime);
+}
 
 void Toast::Advance(float dt) {
   m_Elapsed += dt;

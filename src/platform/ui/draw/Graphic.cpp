@@ -7,7 +7,9 @@
 
 namespace platform::ui {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  return GetComponent<RectTransform>();
+}
 
 bool Graphic::Raycast(glm::vec2 canvasPoint) const {
   const RectTransform* rect = rectTransform();

@@ -50,7 +50,8 @@ void Image::Populate(UIMesh& mesh, const UIDrawContext&) {
   if (rect.Empty()) return;
   switch (m_Type) {
     case Type::SIMPLE:
-      mesh.AddRect(paint.texture, rect.min(), rect.max(), glm::vec2(0.0f), glm::vec2(1.0f), paint.color);
+      mesh.AddRect(paint.texture, rect.min(), rect.max(), glm::vec2(0.0f), glm::vec2(1.0f),
+                   paint.color);
       break;
     case Type::SLICED:
       AddSlicedImage(mesh, paint, rect, m_PixelsPerUnitMultiplier);
@@ -59,7 +60,8 @@ void Image::Populate(UIMesh& mesh, const UIDrawContext&) {
       if (m_FillMethod == FillMethod::RADIAL_360) {
         AddRadialFill(mesh, paint, rect, m_FillOrigin, m_FillClockwise, m_FillAmount);
       } else {
-        AddLinearFill(mesh, paint, rect, m_FillMethod == FillMethod::VERTICAL, m_FillOrigin == 1, m_FillAmount);
+        AddLinearFill(mesh, paint, rect, m_FillMethod == FillMethod::VERTICAL, m_FillOrigin == 1,
+                      m_FillAmount);
       }
       break;
   }

@@ -28,12 +28,17 @@ glm::vec2 EdgePoint(const UIRect& rect, float angle) {
 
 }  // namespace
 
-void AddSlicedImage(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, float pixelsPerUnit) {
+void AddSlicedImage(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect,
+                    float pixelsPerUnit) {
   const float ppu = pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1.0f;
   glm::vec4 inset = paint.border / ppu;  // left, bottom, right, top in canvas units
   // Corners shrink evenly when the rectangle is smaller than two of them.
-  const float fitX = inset.x + inset.z > rect.size.x && inset.x + inset.z > 0.0f ? rect.size.x / (inset.x + inset.z) : 1.0f;
-  const float fitY = inset.y + inset.w > rect.size.y && inset.y + inset.w > 0.0f ? rect.size.y / (inset.y + inset.w) : 1.0f;
+  const float fitX = inset.x + inset.z > rect.size.x && inset.x + inset.z > 0.0f
+                         ? rect.size.x / (inset.x + inset.z)
+                         : 1.0f;
+  const float fitY = inset.y + inset.w > rect.size.y && inset.y + inset.w > 0.0f
+                         ? rect.size.y / (inset.y + inset.w)
+                         : 1.0f;
   inset *= glm::vec4(fitX, fitY, fitX, fitY);
 
   const float xs[4] = {rect.min().x, rect.min().x + inset.x, rect.max().x - inset.z, rect.max().x};
@@ -44,14 +49,14 @@ void AddSlicedImage(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, f
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-      mesh.AddRect(paint.texture, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-                   {us[column + 1], vs[row + 1]}, paint.color);
+      mesh.AddRect(paint.texture, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]},
+                   {us[column], vs[row]}, {us[column + 1], vs[row + 1]}, paint.color);
     }
   }
 }
 
-void AddLinearFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, bool vertical, bool fromHigh,
-                   float amount) {
+void AddLinearFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, bool vertical,
+                   bool fromHigh, float amount) {
   amount = Mathf::Clamp01(amount);
   if (amount <= 0.0f) return;
   const int axis = vertical ? 1 : 0;
@@ -69,8 +74,8 @@ void AddLinearFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, bo
   mesh.AddRect(paint.texture, low, high, uvLow, uvHigh, paint.color);
 }
 
-void AddRadialFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, int origin, bool clockwise,
-                   float amount) {
+void AddRadialFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, int origin,
+                   bool clockwise, float amount) {
   amount = Mathf::Clamp01(amount);
   if (amount <= 0.0f || rect.Empty()) return;
   const float start = (static_cast<float>(((origin % 4) + 4) % 4) - 1.0f) * 0.5f * Mathf::PI;
@@ -81,7 +86,8 @@ void AddRadialFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, in
   // one at every corner passed, and one at the end.
   std::vector<float> steps{0.0f};
   const glm::vec2 half = rect.size * 0.5f;
-  const glm::vec2 corners[4] = {{half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}};
+  const glm::vec2 corners[4] = {
+      {half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}};
   for (const glm::vec2& corner : corners) {
     float along = (std::atan2(corner.y, corner.x) - start) * direction;
     along = Mathf::Repeat(along, 2.0f * Mathf::PI);
@@ -96,7 +102,8 @@ void AddRadialFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, in
     const glm::vec2 b = EdgePoint(rect, start + direction * steps[i + 1]);
     // Counter-clockwise winding either way round.
     const glm::vec2 triangle[3] = {centre, clockwise ? b : a, clockwise ? a : b};
-    const glm::vec2 uvs[3] = {UvAt(rect, triangle[0]), UvAt(rect, triangle[1]), UvAt(rect, triangle[2])};
+    const glm::vec2 uvs[3] = {UvAt(rect, triangle[0]), UvAt(rect, triangle[1]),
+                              UvAt(rect, triangle[2])};
     mesh.AddFan(paint.texture, triangle, uvs, paint.color);
   }
 }

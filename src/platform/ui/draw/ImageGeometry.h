@@ -25,11 +25,11 @@ struct ImagePaint {
 void AddSlicedImage(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, float pixelsPerUnit);
 /// The part `amount` of a straight fill: along x (vertical false) or y, from the low side
 /// (fromHigh false) or the high side.
-void AddLinearFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, bool vertical, bool fromHigh,
-                   float amount);
+void AddLinearFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, bool vertical,
+                   bool fromHigh, float amount);
 /// A pie of `amount` of a full turn around the centre, starting at `origin` (0 bottom, 1 right,
 /// 2 top, 3 left).
-void AddRadialFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, int origin, bool clockwise,
-                   float amount);
+void AddRadialFill(UIMesh& mesh, const ImagePaint& paint, const UIRect& rect, int origin,
+                   bool clockwise, float amount);
 
 }  // namespace platform::ui

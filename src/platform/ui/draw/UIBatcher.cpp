@@ -9,13 +9,16 @@ namespace platform::ui {
 namespace {
 
 auto StateOrder(const DrawState& s) {
-  return std::tuple(s.texture.id, s.shader.id, s.mask.id, static_cast<int>(s.blend), s.scissor.enabled, s.scissor.rect.x,
-                    s.scissor.rect.y, s.scissor.rect.width, s.scissor.rect.height, s.uniformSet);
+  return std::tuple(s.texture.id, s.shader.id, s.mask.id, static_cast<int>(s.blend),
+                    s.scissor.enabled, s.scissor.rect.x, s.scissor.rect.y, s.scissor.rect.width,
+                    s.scissor.rect.height, s.uniformSet);
 }
 
 }  // namespace
 
-void UIBatcher::Clear() { m_Items.clear(); }
+void UIBatcher::Clear() {
+  m_Items.clear();
+}
 
 void UIBatcher::Add(const DrawState& state, const UIRect& bounds, std::vector<Vertex> vertices,
                     std::vector<std::uint32_t> indices) {
@@ -24,8 +27,8 @@ void UIBatcher::Add(const DrawState& state, const UIRect& bounds, std::vector<Ve
     if (!earlier.bounds.Overlaps(bounds)) continue;
     depth = std::max(depth, earlier.depth + (earlier.state == state ? 0 : 1));
   }
-  m_Items.push_back(Item{state, bounds, depth, static_cast<std::uint32_t>(m_Items.size()), std::move(vertices),
-                         std::move(indices)});
+  m_Items.push_back(Item{state, bounds, depth, static_cast<std::uint32_t>(m_Items.size()),
+                         std::move(vertices), std::move(indices)});
 }
 
 void UIBatcher::Build(DrawList& out) {
@@ -41,7 +44,9 @@ void UIBatcher::Build(DrawList& out) {
   });
   m_Batch.Clear();
   const SortKey key;  // equal keys: the batch keeps this order
-  for (const Item* item : order) m_Batch.AddTriangles(key, item->state, item->vertices, item->indices);
+  for (const Item* item : order) {
+    m_Batch.AddTriangles(key, item->state, item->vertices, item->indices);
+  }
   const glm::mat4 viewProjection = out.viewProjection;
   m_Batch.Build(out);
   out.viewProjection = viewProjection;

@@ -19,7 +19,8 @@ class UIBatcher {
  public:
   void Clear();
   /// `bounds` is the drawing's screen box; vertices are in screen pixels.
-  void Add(const DrawState& state, const UIRect& bounds, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  void Add(const DrawState& state, const UIRect& bounds, std::vector<Vertex> vertices,
+           std::vector<std::uint32_t> indices);
   /// The drawings in their final order, grouped into calls. viewProjection is left as it was.
   void Build(DrawList& out);
   std::size_t Count() const { return m_Items.size(); }

@@ -11,8 +11,11 @@ void UIMesh::Clear() {
 }
 
 UIMeshPiece& UIMesh::PieceFor(TextureHandle texture) {
-  // Only the last piece is reused: merging further back would paint later triangles under earlier ones.
-  if (m_Pieces.empty() || !(m_Pieces.back().texture == texture)) m_Pieces.push_back(UIMeshPiece{texture, {}, {}});
+  // Only the last piece is reused: merging further back would paint later triangles under earlier
+  // ones.
+  if (m_Pieces.empty() || !(m_Pieces.back().texture == texture)) {
+    m_Pieces.push_back(UIMeshPiece{texture, {}, {}});
+  }
   return m_Pieces.back();
 }
 
@@ -20,14 +23,15 @@ std::uint32_t UIMesh::Pack(Color color) const {
   return PackPremultiplied({color.r, color.g, color.b, color.a * m_Alpha});
 }
 
-void UIMesh::AddRect(TextureHandle texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color) {
+void UIMesh::AddRect(TextureHandle texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                     glm::vec2 uvMax, Color color) {
   const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
   const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
   AddFan(texture, corners, uvs, color);
 }
 
-void UIMesh::AddFan(TextureHandle texture, std::span<const glm::vec2> corners, std::span<const glm::vec2> uvs,
-                    Color color) {
+void UIMesh::AddFan(TextureHandle texture, std::span<const glm::vec2> corners,
+                    std::span<const glm::vec2> uvs, Color color) {
   assert(corners.size() == uvs.size());
   if (corners.size() < 3 || corners.size() != uvs.size()) return;
   UIMeshPiece& piece = PieceFor(texture);

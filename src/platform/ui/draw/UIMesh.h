@@ -1,4 +1,5 @@
-/// @file The geometry one UI graphic gives for a frame: textured, coloured triangles in canvas units.
+/// @file The geometry one UI graphic gives for a frame: textured, coloured triangles in canvas
+/// units.
 #pragma once
 
 #include "platform/math/Color.h"
@@ -29,9 +30,11 @@ class UIMesh {
   void SetAlpha(float alpha) { m_Alpha = alpha; }
 
   /// An axis-aligned quad; `uvMin`/`uvMax` map to its bottom-left/top-right corners.
-  void AddRect(TextureHandle texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color);
+  void AddRect(TextureHandle texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+               glm::vec2 uvMax, Color color);
   /// A convex polygon as a fan from its first corner.
-  void AddFan(TextureHandle texture, std::span<const glm::vec2> corners, std::span<const glm::vec2> uvs, Color color);
+  void AddFan(TextureHandle texture, std::span<const glm::vec2> corners,
+              std::span<const glm::vec2> uvs, Color color);
 
   const std::vector<UIMeshPiece>& Pieces() const { return m_Pieces; }
   bool Empty() const { return m_Pieces.empty(); }

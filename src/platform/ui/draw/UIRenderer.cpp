@@ -69,8 +69,8 @@ void UIRenderer::Build(DrawList& out, glm::ivec2 screenPixels) {
       }
     }
   }
-  out.viewProjection = glm::ortho(0.0f, static_cast<float>(screenPixels.x), 0.0f, static_cast<float>(screenPixels.y),
-                                  -1.0f, 1.0f);
+  out.viewProjection = glm::ortho(0.0f, static_cast<float>(screenPixels.x), 0.0f,
+                                  static_cast<float>(screenPixels.y), -1.0f, 1.0f);
   m_Batcher.Build(out);
 }
 

@@ -24,7 +24,8 @@ std::vector<H*> HandlersOn(const platform::SceneObject& object) {
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     platform::Component& component = object.GetComponentAt(i);
     if (!component.isActiveAndEnabled()) continue;
-    if (H* handler = dynamic_cast<H*>(&component); handler != nullptr && detail::Accepts(*handler)) {
+    if (H* handler = dynamic_cast<H*>(&component);
+        handler != nullptr && detail::Accepts(*handler)) {
       handlers.push_back(handler);
     }
   }

@@ -32,7 +32,9 @@ EventSystem& EventSystem::Main() {
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
   const PointerState* state = nullptr;
-  if (pointerId >= 0 && pointerId < InputSystem::c_MaxPointers) state = &Main().m_Pointers[static_cast<std::size_t>(pointerId)];
+  if (pointerId >= 0 && pointerId < InputSystem::c_MaxPointers) {
+    state = &Main().m_Pointers[static_cast<std::size_t>(pointerId)];
+  }
   return state != nullptr && state->overUI;
 }
 
@@ -44,7 +46,8 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 float EventSystem::DragThreshold() const {
   if (m_DragThreshold > 0.0f) return m_DragThreshold;
   const glm::ivec2 screen = UIScreen::PixelSize();
-  return c_DefaultThreshold * static_cast<float>(std::min(screen.x, screen.y)) / c_ThresholdReference;
+  return c_DefaultThreshold * static_cast<float>(std::min(screen.x, screen.y)) /
+         c_ThresholdReference;
 }
 
 void EventSystem::Reset() {
@@ -62,7 +65,9 @@ void EventSystem::Process(const InputSystem& input) {
       canceled[static_cast<std::size_t>(touch.fingerId)] = touch.phase == TouchPhase::CANCELED;
     }
   }
-  for (int id = 0; id < InputSystem::c_MaxPointers; ++id) ProcessPointer(input, id, canceled[static_cast<std::size_t>(id)]);
+  for (int id = 0; id < InputSystem::c_MaxPointers; ++id) {
+    ProcessPointer(input, id, canceled[static_cast<std::size_t>(id)]);
+  }
   Scroll(input);
 }
 
@@ -79,7 +84,8 @@ void EventSystem::ProcessPointer(const InputSystem& input, int id, bool canceled
     return;
   }
 
-  const ScreenPoint position = down || held || up ? input.PointerPosition(id) : input.mousePosition();
+  const ScreenPoint position =
+      down || held || up ? input.PointerPosition(id) : input.mousePosition();
   data.pointerId = id;
   data.delta = down ? ScreenPoint{} : position - data.position;
   data.position = position;
@@ -123,13 +129,14 @@ void EventSystem::Press(PointerState& state, SceneObject* hit) {
   state.pressTravelled = false;
   state.pressBeganOnUI = hit != nullptr;
   data.rawPointerPress = hit;
-  SceneObject* pressed = ExecuteUp<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  SceneObject* pressed =
+      ExecuteUp<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) pressed = FindHandlerObject<IPointerClickHandler>(hit);
   data.pointerPress = pressed;
   data.pointerDrag = FindHandlerObject<IDragHandler>(hit);
-  ExecuteOn<IInitializePotentialDragHandler>(data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
-    h.OnInitializePotentialDrag(data);
-  });
+  ExecuteOn<IInitializePotentialDragHandler>(
+      data.pointerDrag.Get(),
+      [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Drag(PointerState& state) {
@@ -159,11 +166,13 @@ void EventSystem::Release(PointerState& state, SceneObject* hit, bool canceled) 
     ExecuteOn<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     const bool overPressed = FindHandlerObject<IPointerClickHandler>(hit) == pressed;
     if (!canceled && data.eligibleForClick && overPressed && !pressed->IsDestroyed()) {
-      ExecuteOn<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+      ExecuteOn<IPointerClickHandler>(pressed,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
   }
   if (data.dragging) {
-    ExecuteOn<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    ExecuteOn<IEndDragHandler>(data.pointerDrag.Get(),
+                               [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   }
   data.pointerPress.Reset();
   data.rawPointerPress.Reset();
@@ -197,13 +206,17 @@ bool EventSystem::SimulateClick(SceneObject& target) {
   if (const auto point = ScreenPointOf(target)) data.position = data.pressPosition = *point;
   data.eligibleForClick = true;
   data.rawPointerPress = &target;
-  SceneObject* pressed = ExecuteUp<IPointerDownHandler>(&target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  SceneObject* pressed = ExecuteUp<IPointerDownHandler>(
+      &target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) pressed = FindHandlerObject<IPointerClickHandler>(&target);
   if (pressed == nullptr) return false;
   data.pointerPress = pressed;
   ExecuteOn<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  if (pressed->IsDestroyed() || FindHandlerObject<IPointerClickHandler>(&target) != pressed) return true;
-  ExecuteOn<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  if (pressed->IsDestroyed() || FindHandlerObject<IPointerClickHandler>(&target) != pressed) {
+    return true;
+  }
+  ExecuteOn<IPointerClickHandler>(pressed,
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   return true;
 }
 

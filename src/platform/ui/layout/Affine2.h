@@ -1,4 +1,5 @@
-/// @file A 2D affine map (scale, rotation, translation) from an element's canvas units to the screen.
+/// @file A 2D affine map (scale, rotation, translation) from an element's canvas units to the
+/// screen.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -13,7 +14,9 @@ struct Affine2 {
   float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
   float tx = 0.0f, ty = 0.0f;
 
-  static Affine2 Translate(glm::vec2 offset) { return {1.0f, 0.0f, 0.0f, 1.0f, offset.x, offset.y}; }
+  static Affine2 Translate(glm::vec2 offset) {
+    return {1.0f, 0.0f, 0.0f, 1.0f, offset.x, offset.y};
+  }
   static Affine2 Scale(glm::vec2 scale) { return {scale.x, 0.0f, 0.0f, scale.y, 0.0f, 0.0f}; }
   static Affine2 Rotate(float radians) {
     const float cs = std::cos(radians);
@@ -42,8 +45,8 @@ struct Affine2 {
 
   /// (this * other)(p) == this(other(p)).
   friend Affine2 operator*(const Affine2& m, const Affine2& n) {
-    return {m.a * n.a + m.c * n.b,         m.b * n.a + m.d * n.b,         m.a * n.c + m.c * n.d,
-            m.b * n.c + m.d * n.d,         m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
   }
 };
 

@@ -13,7 +13,8 @@ namespace platform::ui {
 void Canvas::Refresh() const {
   const glm::vec2 screen = glm::vec2(UIScreen::PixelSize());
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-  const float scale = scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+  const float scale =
+      scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
   if (scale == m_Scale && m_ScreenVersion == UIScreen::Version()) return;
   m_ScreenVersion = UIScreen::Version();
   m_Scale = scale;
@@ -38,7 +39,8 @@ std::uint32_t Canvas::sizeVersion() const {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (const SceneObject* parent = gameObject().GetParent(); parent != nullptr; parent = parent->GetParent()) {
+  for (const SceneObject* parent = gameObject().GetParent(); parent != nullptr;
+       parent = parent->GetParent()) {
     if (parent->GetComponent<Canvas>() != nullptr) return false;
   }
   return true;
@@ -50,11 +52,14 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
   }
   // Creation order breaks ties, so equal sort orders never swap between frames.
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->m_SortOrder < b->m_SortOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->m_SortOrder < b->m_SortOrder;
+  });
   return canvases;
 }
 
-void Canvas::DescribeFields(FieldList& fields) { fields.Add("m_SortOrder", m_SortOrder); }
+void Canvas::DescribeFields(FieldList& fields) {
+  fields.Add("m_SortOrder", m_SortOrder);
+}
 
 }  // namespace platform::ui

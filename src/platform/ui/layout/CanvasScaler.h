@@ -1,4 +1,5 @@
-/// @file CanvasScaler: sizes a canvas's units from a reference resolution, matching width or height.
+/// @file CanvasScaler: sizes a canvas's units from a reference resolution, matching width or
+/// height.
 #pragma once
 
 #include "platform/scene/Component.h"

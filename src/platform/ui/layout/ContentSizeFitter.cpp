@@ -14,8 +14,9 @@ void ContentSizeFitter::ApplySelfLayout() {
     const FitMode fit = axis == 0 ? m_HorizontalFit : m_VerticalFit;
     if (fit == FitMode::UNCONSTRAINED) continue;
     const LayoutSizes sizes = GetLayoutSizes(*rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::HORIZONTAL : RectTransform::Axis::VERTICAL,
-                                    fit == FitMode::MIN_SIZE ? sizes.min : sizes.preferred);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::HORIZONTAL : RectTransform::Axis::VERTICAL,
+        fit == FitMode::MIN_SIZE ? sizes.min : sizes.preferred);
   }
 }
 

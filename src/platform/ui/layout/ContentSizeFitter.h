@@ -28,6 +28,7 @@ class ContentSizeFitter : public platform::Component, public ILayoutSelfControll
 template <>
 struct platform::EnumNames<platform::ui::ContentSizeFitter::FitMode> {
   using E = platform::ui::ContentSizeFitter::FitMode;
-  static constexpr std::pair<E, const char*> c_Values[] = {
-      {E::UNCONSTRAINED, "UNCONSTRAINED"}, {E::MIN_SIZE, "MIN_SIZE"}, {E::PREFERRED_SIZE, "PREFERRED_SIZE"}};
+  static constexpr std::pair<E, const char*> c_Values[] = {{E::UNCONSTRAINED, "UNCONSTRAINED"},
+                                                           {E::MIN_SIZE, "MIN_SIZE"},
+                                                           {E::PREFERRED_SIZE, "PREFERRED_SIZE"}};
 };

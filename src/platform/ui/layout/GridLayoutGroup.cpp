@@ -10,7 +10,9 @@
 namespace platform::ui {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+  return b > 0 ? (a + b - 1) / b : a;
+}
 }  // namespace
 
 glm::ivec2 GridLayoutGroup::GridCells(int count) const {
@@ -25,7 +27,8 @@ glm::ivec2 GridLayoutGroup::GridCells(int count) const {
   }
   const float width = SizeAlong(0) - PaddingAlong(0);
   const float step = m_CellSize.x + m_Spacing.x;
-  const int fit = step > 0.0f ? static_cast<int>(std::floor((width + m_Spacing.x + 0.001f) / step)) : count;
+  const int fit =
+      step > 0.0f ? static_cast<int>(std::floor((width + m_Spacing.x + 0.001f) / step)) : count;
   const int columns = std::clamp(fit, 1, count);
   return {columns, CeilDiv(count, columns)};
 }
@@ -43,7 +46,8 @@ LayoutSizes GridLayoutGroup::CalculateSizes(int axis) {
     cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     sizes.min = PaddingAlong(0) + m_CellSize.x;
   }
-  const float extent = static_cast<float>(cells) * m_CellSize[axis] + static_cast<float>(cells - 1) * m_Spacing[axis];
+  const float extent = static_cast<float>(cells) * m_CellSize[axis] +
+                       static_cast<float>(cells - 1) * m_Spacing[axis];
   sizes.preferred = PaddingAlong(axis) + extent;
   if (!(axis == 0 && m_Constraint == Constraint::FLEXIBLE)) sizes.min = sizes.preferred;
   return sizes;

@@ -40,12 +40,15 @@ class GridLayoutGroup : public LayoutGroup {
 template <>
 struct platform::EnumNames<platform::ui::GridLayoutGroup::Axis> {
   using E = platform::ui::GridLayoutGroup::Axis;
-  static constexpr std::pair<E, const char*> c_Values[] = {{E::HORIZONTAL, "HORIZONTAL"}, {E::VERTICAL, "VERTICAL"}};
+  static constexpr std::pair<E, const char*> c_Values[] = {{E::HORIZONTAL, "HORIZONTAL"},
+                                                           {E::VERTICAL, "VERTICAL"}};
 };
 
 template <>
 struct platform::EnumNames<platform::ui::GridLayoutGroup::Constraint> {
   using E = platform::ui::GridLayoutGroup::Constraint;
   static constexpr std::pair<E, const char*> c_Values[] = {
-      {E::FLEXIBLE, "FLEXIBLE"}, {E::FIXED_COLUMN_COUNT, "FIXED_COLUMN_COUNT"}, {E::FIXED_ROW_COUNT, "FIXED_ROW_COUNT"}};
+      {E::FLEXIBLE, "FLEXIBLE"},
+      {E::FIXED_COLUMN_COUNT, "FIXED_COLUMN_COUNT"},
+      {E::FIXED_ROW_COUNT, "FIXED_ROW_COUNT"}};
 };

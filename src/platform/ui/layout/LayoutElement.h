@@ -1,4 +1,5 @@
-/// @file LayoutElement: overrides the sizes a layout group or content size fitter reads from an element.
+/// @file LayoutElement: overrides the sizes a layout group or content size fitter reads from an
+/// element.
 #pragma once
 
 #include "platform/scene/Component.h"

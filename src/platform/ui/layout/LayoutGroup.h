@@ -38,7 +38,9 @@ class LayoutGroup : public platform::Component, public ILayoutController {
 
  protected:
   std::vector<RectTransform*> LayoutChildren() const;
-  float PaddingAlong(int axis) const { return axis == 0 ? m_Padding.horizontal() : m_Padding.vertical(); }
+  float PaddingAlong(int axis) const {
+    return axis == 0 ? m_Padding.horizontal() : m_Padding.vertical();
+  }
   float PaddingStart(int axis) const { return axis == 0 ? m_Padding.left : m_Padding.top; }
   /// Where content of `required` size starts along an axis, measured from the left or top edge.
   float StartOffset(int axis, float required) const;

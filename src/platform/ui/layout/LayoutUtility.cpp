@@ -12,12 +12,15 @@ namespace platform::ui {
 
 LayoutSizes GetLayoutSizes(RectTransform& element, int axis) {
   LayoutSizes sizes;
-  if (LayoutGroup* group = element.GetComponent<LayoutGroup>(); group != nullptr && group->isActiveAndEnabled()) {
+  if (LayoutGroup* group = element.GetComponent<LayoutGroup>();
+      group != nullptr && group->isActiveAndEnabled()) {
     sizes = group->CalculateSizes(axis);
-  } else if (Label* label = element.GetComponent<Label>(); label != nullptr && label->isActiveAndEnabled()) {
+  } else if (Label* label = element.GetComponent<Label>();
+             label != nullptr && label->isActiveAndEnabled()) {
     sizes.preferred = label->GetPreferredSize()[axis];
   }
-  if (const LayoutElement* override = element.GetComponent<LayoutElement>(); override != nullptr && override->enabled()) {
+  if (const LayoutElement* override = element.GetComponent<LayoutElement>();
+      override != nullptr && override->enabled()) {
     const float min = axis == 0 ? override->m_MinWidth : override->m_MinHeight;
     const float preferred = axis == 0 ? override->m_PreferredWidth : override->m_PreferredHeight;
     const float flexible = axis == 0 ? override->m_FlexibleWidth : override->m_FlexibleHeight;

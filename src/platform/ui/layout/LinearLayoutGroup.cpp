@@ -59,7 +59,8 @@ void LinearLayoutGroup::ArrangeAcross(const std::vector<RectTransform*>& childre
   const float alignment = AnchorFraction(m_ChildAlignment)[axis];
   for (RectTransform* child : children) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
-    const float space = std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
+    const float space = std::clamp(
+        inner, sizes.min, std::max(sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred));
     const float start = StartOffset(axis, space);
     if (Controls(axis)) {
       SetChildAlongAxis(*child, axis, start, space);
@@ -85,14 +86,18 @@ void LinearLayoutGroup::ArrangeAlong(const std::vector<RectTransform*>& children
   }
   // Short of room, every child shrinks the same fraction of the way from preferred to min.
   const float towardsPreferred =
-      total.min != total.preferred ? Mathf::Clamp01((size - total.min) / (total.preferred - total.min)) : 1.0f;
+      total.min != total.preferred
+          ? Mathf::Clamp01((size - total.min) / (total.preferred - total.min))
+          : 1.0f;
   for (RectTransform* child : children) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
-    const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
+    const float childSize =
+        Mathf::Lerp(sizes.min, sizes.preferred, towardsPreferred) + sizes.flexible * perFlexible;
     if (Controls(axis)) {
       SetChildAlongAxis(*child, axis, position, childSize);
     } else {
-      SetChildAlongAxis(*child, axis, position + (childSize - child->canvasRect().size[axis]) * alignment);
+      SetChildAlongAxis(*child, axis,
+                        position + (childSize - child->canvasRect().size[axis]) * alignment);
     }
     position += childSize + m_Spacing;
   }

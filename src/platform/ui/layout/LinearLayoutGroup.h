@@ -28,7 +28,9 @@ class LinearLayoutGroup : public LayoutGroup {
  private:
   int MainAxis() const { return m_Vertical ? 1 : 0; }
   bool Controls(int axis) const { return axis == 0 ? m_ChildControlWidth : m_ChildControlHeight; }
-  bool Expands(int axis) const { return axis == 0 ? m_ChildForceExpandWidth : m_ChildForceExpandHeight; }
+  bool Expands(int axis) const {
+    return axis == 0 ? m_ChildForceExpandWidth : m_ChildForceExpandHeight;
+  }
   LayoutSizes ChildSizes(RectTransform& child, int axis) const;
   void ArrangeAcross(const std::vector<RectTransform*>& children, int axis);
   void ArrangeAlong(const std::vector<RectTransform*>& children, int axis);

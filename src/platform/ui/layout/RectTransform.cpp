@@ -37,7 +37,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   m_SizeDelta[i] = size - parent.size[i] * (m_AnchorMax[i] - m_AnchorMin[i]);
 }
 
-void RectTransform::Place(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 anchoredPosition, glm::vec2 size) {
+void RectTransform::Place(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 anchoredPosition,
+                          glm::vec2 size) {
   m_AnchorMin = m_AnchorMax = anchor;
   m_Pivot = pivot;
   m_AnchoredPosition = anchoredPosition;
@@ -105,16 +106,17 @@ void RectTransform::Refresh() const {
   std::uint32_t parentVersion = 0;
   ParentArea(parent, parentId, parentVersion);
   const Cache& c = m_Cache;
-  if (c.valid && c.parentId == parentId && c.parentVersion == parentVersion && c.anchorMin == m_AnchorMin &&
-      c.anchorMax == m_AnchorMax && c.pivot == m_Pivot && c.anchoredPosition == m_AnchoredPosition &&
-      c.sizeDelta == m_SizeDelta) {
+  if (c.valid && c.parentId == parentId && c.parentVersion == parentVersion &&
+      c.anchorMin == m_AnchorMin && c.anchorMax == m_AnchorMax && c.pivot == m_Pivot &&
+      c.anchoredPosition == m_AnchoredPosition && c.sizeDelta == m_SizeDelta) {
     return;
   }
   const glm::vec2 lowAnchor = parent.position + parent.size * m_AnchorMin;
   const glm::vec2 highAnchor = parent.position + parent.size * m_AnchorMax;
   const UIRect rect = UIRect::FromMinMax(lowAnchor + offsetMin(), highAnchor + offsetMax());
   const bool changed = !c.valid || !(rect == c.rect);
-  m_Cache = Cache{true, m_AnchorMin, m_AnchorMax, m_Pivot, m_AnchoredPosition, m_SizeDelta, parentId, parentVersion, rect};
+  m_Cache = Cache{true,        m_AnchorMin, m_AnchorMax,   m_Pivot, m_AnchoredPosition,
+                  m_SizeDelta, parentId,    parentVersion, rect};
   if (changed) ++m_Version;
 }
 
@@ -132,13 +134,15 @@ Affine2 RectTransform::LocalMap() const {
   if (parentRect() == nullptr) return {};  // the root canvas is driven by the screen
   const Transform& pose = transform();
   const glm::vec3 scale = pose.localScale();
-  return Affine2::About(pivotPosition(), {scale.x, scale.y}, pose.localRotationZ() * Mathf::Deg2Rad);
+  return Affine2::About(pivotPosition(), {scale.x, scale.y},
+                        pose.localRotationZ() * Mathf::Deg2Rad);
 }
 
 Affine2 RectTransform::CanvasToScreen() const {
   Affine2 map = LocalMap();
   const RectTransform* top = this;
-  for (const RectTransform* parent = parentRect(); parent != nullptr; parent = parent->parentRect()) {
+  for (const RectTransform* parent = parentRect(); parent != nullptr;
+       parent = parent->parentRect()) {
     map = parent->LocalMap() * map;
     top = parent;
   }

@@ -1,4 +1,5 @@
-/// @file RectTransform: an element's rectangle, laid out from its parent's by anchors, pivot and offsets.
+/// @file RectTransform: an element's rectangle, laid out from its parent's by anchors, pivot and
+/// offsets.
 #pragma once
 
 #include "platform/input/ScreenPoint.h"
@@ -41,7 +42,9 @@ class RectTransform : public platform::Component {
   glm::vec2 offsetMin() const { return m_AnchoredPosition - m_SizeDelta * m_Pivot; }
   void SetOffsetMin(glm::vec2 offset);
   /// Top-right corner relative to the upper anchor point; setting it keeps the other corner.
-  glm::vec2 offsetMax() const { return m_AnchoredPosition + m_SizeDelta * (glm::vec2(1.0f) - m_Pivot); }
+  glm::vec2 offsetMax() const {
+    return m_AnchoredPosition + m_SizeDelta * (glm::vec2(1.0f) - m_Pivot);
+  }
   void SetOffsetMax(glm::vec2 offset);
   /// Anchors 0..1 on both axes: the element covers its parent, less the given insets.
   void Stretch(glm::vec2 insetMin = glm::vec2(0.0f), glm::vec2 insetMax = glm::vec2(0.0f));
@@ -84,7 +87,8 @@ class RectTransform : public platform::Component {
  private:
   struct Cache {
     bool valid = false;
-    glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, anchoredPosition{0.0f}, sizeDelta{0.0f};
+    glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, anchoredPosition{0.0f},
+        sizeDelta{0.0f};
     std::uint64_t parentId = 0;
     std::uint32_t parentVersion = 0;
     UIRect rect;

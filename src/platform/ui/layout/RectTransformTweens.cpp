@@ -10,15 +10,16 @@ platform::Tween DOAnchorPos(RectTransform& target, glm::vec2 end, float duration
   const platform::Ref<RectTransform> ref(target);
   return platform::Tweens::BindTo(
       platform::Tweens::To([ref] { return ref->m_AnchoredPosition; },
-                           [ref](glm::vec2 position) { ref->m_AnchoredPosition = position; }, end, duration),
+                           [ref](glm::vec2 position) { ref->m_AnchoredPosition = position; }, end,
+                           duration),
       ref);
 }
 
 platform::Tween DOSizeDelta(RectTransform& target, glm::vec2 end, float duration) {
   const platform::Ref<RectTransform> ref(target);
   return platform::Tweens::BindTo(
-      platform::Tweens::To([ref] { return ref->m_SizeDelta; }, [ref](glm::vec2 size) { ref->m_SizeDelta = size; }, end,
-                           duration),
+      platform::Tweens::To([ref] { return ref->m_SizeDelta; },
+                           [ref](glm::vec2 size) { ref->m_SizeDelta = size; }, end, duration),
       ref);
 }
 

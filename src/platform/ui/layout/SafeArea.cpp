@@ -23,8 +23,8 @@ void SafeArea::Apply() {
   if (area.Empty()) return;
   const glm::vec2 anchorMin = (low - area.position) / area.size;
   const glm::vec2 anchorMax = glm::max(anchorMin, (high - area.position) / area.size);
-  if (rect->m_AnchorMin == anchorMin && rect->m_AnchorMax == anchorMax && rect->m_SizeDelta == glm::vec2(0.0f) &&
-      rect->m_AnchoredPosition == glm::vec2(0.0f)) {
+  if (rect->m_AnchorMin == anchorMin && rect->m_AnchorMax == anchorMax &&
+      rect->m_SizeDelta == glm::vec2(0.0f) && rect->m_AnchoredPosition == glm::vec2(0.0f)) {
     return;
   }
   rect->m_AnchorMin = anchorMin;

@@ -1,4 +1,5 @@
-/// @file SafeArea: keeps an element inside the part of the screen that notches and home bars leave free.
+/// @file SafeArea: keeps an element inside the part of the screen that notches and home bars leave
+/// free.
 #pragma once
 
 #include "platform/scene/Component.h"

@@ -34,8 +34,10 @@ template <>
 struct platform::EnumNames<platform::ui::TextAnchor> {
   using E = platform::ui::TextAnchor;
   static constexpr std::pair<E, const char*> c_Values[] = {
-      {E::UPPER_LEFT, "UPPER_LEFT"},     {E::UPPER_CENTER, "UPPER_CENTER"},   {E::UPPER_RIGHT, "UPPER_RIGHT"},
-      {E::MIDDLE_LEFT, "MIDDLE_LEFT"},   {E::MIDDLE_CENTER, "MIDDLE_CENTER"}, {E::MIDDLE_RIGHT, "MIDDLE_RIGHT"},
-      {E::LOWER_LEFT, "LOWER_LEFT"},     {E::LOWER_CENTER, "LOWER_CENTER"},   {E::LOWER_RIGHT, "LOWER_RIGHT"},
+      {E::UPPER_LEFT, "UPPER_LEFT"},       {E::UPPER_CENTER, "UPPER_CENTER"},
+      {E::UPPER_RIGHT, "UPPER_RIGHT"},     {E::MIDDLE_LEFT, "MIDDLE_LEFT"},
+      {E::MIDDLE_CENTER, "MIDDLE_CENTER"}, {E::MIDDLE_RIGHT, "MIDDLE_RIGHT"},
+      {E::LOWER_LEFT, "LOWER_LEFT"},       {E::LOWER_CENTER, "LOWER_CENTER"},
+      {E::LOWER_RIGHT, "LOWER_RIGHT"},
   };
 };

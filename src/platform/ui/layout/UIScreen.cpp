@@ -9,13 +9,15 @@
 namespace platform::ui {
 
 namespace {
-float Clean(float pixels) { return std::isfinite(pixels) ? std::max(pixels, 0.0f) : 0.0f; }
+float Clean(float pixels) {
+  return std::isfinite(pixels) ? std::max(pixels, 0.0f) : 0.0f;
+}
 }  // namespace
 
 void UIScreen::SetPixelSize(glm::ivec2 pixels) {
   if (pixels.x < 1 || pixels.y < 1) {
-    Log::Warning("UI screen size {}x{} is not usable; keeping {}x{}", pixels.x, pixels.y, s_PixelSize.x,
-                 s_PixelSize.y);
+    Log::Warning("UI screen size {}x{} is not usable; keeping {}x{}", pixels.x, pixels.y,
+                 s_PixelSize.x, s_PixelSize.y);
     return;
   }
   if (pixels == s_PixelSize) return;
@@ -24,7 +26,8 @@ void UIScreen::SetPixelSize(glm::ivec2 pixels) {
 }
 
 void UIScreen::SetDeviceInsets(const ScreenInsets& insets) {
-  const ScreenInsets clean{Clean(insets.left), Clean(insets.bottom), Clean(insets.right), Clean(insets.top)};
+  const ScreenInsets clean{Clean(insets.left), Clean(insets.bottom), Clean(insets.right),
+                           Clean(insets.top)};
   if (clean == s_DeviceInsets) return;
   s_DeviceInsets = clean;
   ++s_Version;

@@ -8,7 +8,9 @@ namespace platform::ui {
 class FixedWidthFaces::Face final : public TextFace {
  public:
   Face(bool bold, int pixelSize, TextureHandle texture)
-      : m_Size(static_cast<float>(pixelSize)), m_Width(m_Size * (bold ? 0.6f : 0.5f)), m_Texture(texture) {}
+      : m_Size(static_cast<float>(pixelSize)),
+        m_Width(m_Size * (bold ? 0.6f : 0.5f)),
+        m_Texture(texture) {}
 
   float LineHeight() override { return m_Size * 1.25f; }
   float Ascent() override { return m_Size; }

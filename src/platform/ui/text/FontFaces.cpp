@@ -17,7 +17,8 @@ class FontFaces::Face final : public TextFace {
     out.advance = glyph.advance;
     if (!glyph.atlasRect.Empty()) {
       out.offset = glm::vec2(glyph.offset);
-      out.size = {static_cast<float>(glyph.atlasRect.width), static_cast<float>(glyph.atlasRect.height)};
+      out.size = {static_cast<float>(glyph.atlasRect.width),
+                  static_cast<float>(glyph.atlasRect.height)};
       out.uv = m_Font.GlyphUv(glyph);
     }
     return out;
@@ -37,7 +38,8 @@ TextFace* FontFaces::Get(bool bold, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 512);
   auto it = m_Faces.find({bold, pixelSize});
   if (it != m_Faces.end()) return it->second.get();
-  platform::Font* font = m_Fonts.Get(bold ? platform::FontStyle::BOLD : platform::FontStyle::REGULAR, pixelSize);
+  platform::Font* font =
+      m_Fonts.Get(bold ? platform::FontStyle::BOLD : platform::FontStyle::REGULAR, pixelSize);
   auto face = font != nullptr ? std::make_unique<Face>(*font, m_Fonts) : nullptr;
   return m_Faces.emplace(std::pair{bold, pixelSize}, std::move(face)).first->second.get();
 }

@@ -18,7 +18,9 @@ namespace {
 constexpr float c_FitTolerance = 1e-3f;
 }  // namespace
 
-Label::Label() { m_RaycastTarget = false; }
+Label::Label() {
+  m_RaycastTarget = false;
+}
 
 const RichText& Label::Parsed() const {
   if (m_HasParsed && m_ParsedText == m_Text && m_ParsedRich == m_RichText) return m_Parsed;
@@ -125,7 +127,8 @@ std::vector<std::pair<std::string, UIRect>> Label::LinkBoxes() {
   const glm::vec2 origin = rect->canvasRect().position;
   const RichText& parsed = Parsed();
   for (const LinkBox& box : Layout().linkBoxes) {
-    boxes.emplace_back(parsed.links[static_cast<std::size_t>(box.link)], UIRect{origin + box.rect.position, box.rect.size});
+    boxes.emplace_back(parsed.links[static_cast<std::size_t>(box.link)],
+                       UIRect{origin + box.rect.position, box.rect.size});
   }
   return boxes;
 }
@@ -137,11 +140,17 @@ std::string Label::LinkAt(glm::vec2 canvasPoint) {
   return {};
 }
 
-bool Label::HasLinks() const { return !Parsed().links.empty(); }
+bool Label::HasLinks() const {
+  return !Parsed().links.empty();
+}
 
-bool Label::HandlesClicks() const { return HasLinks(); }
+bool Label::HandlesClicks() const {
+  return HasLinks();
+}
 
-bool Label::IsRaycastTarget() const { return m_RaycastTarget || HasLinks(); }
+bool Label::IsRaycastTarget() const {
+  return m_RaycastTarget || HasLinks();
+}
 
 void Label::OnPointerClick(PointerEventData& event) {
   const RectTransform* rect = rectTransform();
@@ -158,14 +167,18 @@ void Label::Populate(UIMesh& mesh, const UIDrawContext&) {
   const Color base = drawColor();
   std::vector<std::pair<TextFace*, TextureHandle>> textures;  // few faces per label
   for (const PlacedGlyph& glyph : layout.glyphs) {
-    auto known = std::find_if(textures.begin(), textures.end(), [&](const auto& entry) { return entry.first == glyph.face; });
-    if (known == textures.end()) known = textures.insert(textures.end(), {glyph.face, glyph.face->Texture()});
+    auto known = std::find_if(textures.begin(), textures.end(),
+                              [&](const auto& entry) { return entry.first == glyph.face; });
+    if (known == textures.end()) {
+      known = textures.insert(textures.end(), {glyph.face, glyph.face->Texture()});
+    }
     if (!known->second) continue;
     const SpanStyle& style = m_Parsed.spans[glyph.span].style;
     // A tagged colour replaces the label's, but the button tint and the label's alpha still apply.
-    const Color color = style.color ? (*style.color * tint()).WithAlpha(style.color->a * base.a) : base;
-    mesh.AddRect(known->second, origin + glyph.min, origin + glyph.max, {glyph.uv.x, glyph.uv.y}, {glyph.uv.z, glyph.uv.w},
-                 color);
+    const Color color =
+        style.color ? (*style.color * tint()).WithAlpha(style.color->a * base.a) : base;
+    mesh.AddRect(known->second, origin + glyph.min, origin + glyph.max, {glyph.uv.x, glyph.uv.y},
+                 {glyph.uv.z, glyph.uv.w}, color);
   }
 }
 

@@ -103,5 +103,6 @@ class Label : public Graphic, public IPointerClickHandler {
 template <>
 struct platform::EnumNames<platform::ui::Label::Overflow> {
   using E = platform::ui::Label::Overflow;
-  static constexpr std::pair<E, const char*> c_Values[] = {{E::OVERFLOW, "OVERFLOW"}, {E::TRUNCATE, "TRUNCATE"}};
+  static constexpr std::pair<E, const char*> c_Values[] = {{E::OVERFLOW, "OVERFLOW"},
+                                                           {E::TRUNCATE, "TRUNCATE"}};
 };

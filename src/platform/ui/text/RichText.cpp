@@ -46,7 +46,8 @@ std::string Lower(std::string text) {
 }
 
 std::string Unquote(std::string value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
     return value.substr(1, value.size() - 2);
   }
   return value;
@@ -63,7 +64,8 @@ std::optional<float> ParsePercent(const std::string& value) {
   const char* begin = value.data();
   const char* end = value.data() + value.size() - 1;
   const auto [rest, error] = std::from_chars(begin, end, number);
-  if (error != std::errc() || rest != end || !std::isfinite(number) || number <= 0.0f || number > c_MaxSizePercent) {
+  if (error != std::errc() || rest != end || !std::isfinite(number) || number <= 0.0f ||
+      number > c_MaxSizePercent) {
     return std::nullopt;
   }
   return number / 100.0f;
@@ -111,7 +113,9 @@ class Parser {
  private:
   void Append(std::u32string_view text) {
     const SpanStyle style = m_Stacks.Current();
-    if (m_Out.spans.empty() || !(m_Out.spans.back().style == style)) m_Out.spans.push_back(TextSpan{{}, style});
+    if (m_Out.spans.empty() || !(m_Out.spans.back().style == style)) {
+      m_Out.spans.push_back(TextSpan{{}, style});
+    }
     m_Out.spans.back().text.append(text);
   }
 
@@ -122,22 +126,21 @@ class Parser {
   /// Applies the tag between m_Text[open] '<' and m_Text[close] '>'; false keeps it as text.
   bool ApplyTag(std::size_t open, std::size_t close) {
     bool ascii = true;
-    const std::string raw = Narrow(std::u32string_view(m_Text).substr(open, close + 1 - open), ascii);
+    const std::string raw =
+        Narrow(std::u32string_view(m_Text).substr(open, close + 1 - open), ascii);
     const std::string inner = raw.substr(1, raw.size() - 2);
     if (!ascii) return Reject(open, raw, "not a tag");
     const std::size_t equals = inner.find('=');
     const std::string name = Lower(inner.substr(0, equals));
-    const std::string value = equals == std::string::npos ? std::string() : Unquote(inner.substr(equals + 1));
+    const std::string value =
+        equals == std::string::npos ? std::string() : Unquote(inner.substr(equals + 1));
     const bool hasValue = equals != std::string::npos;
 
     if (name == "b" && !hasValue) {
       ++m_Stacks.bold;
       return true;
     }
-    if (name == "/b" && !hasValue) return Pop(m_Stacks.bold > 0, [&] { --m_Stacks.bold; }, open, raw);
-    if (name == "/color" && !hasValue) return Pop(!m_Stacks.colors.empty(), [&] { m_Stacks.colors.pop_back(); }, open, raw);
-    if (name == "/size" && !hasValue) return Pop(!m_Stacks.sizes.empty(), [&] { m_Stacks.sizes.pop_back(); }, open, raw);
-    if (name == "/link" && !hasValue) return Pop(!m_Stacks.links.empty(), [&] { m_Stacks.links.pop_back(); }, open, raw);
+    if (!name.empty() && name.front() == '/' && !hasValue) return Close(name.substr(1), open, raw);
     if (name == "color" && hasValue) {
       const auto color = ParseColor(value);
       if (!color) return Reject(open, raw, "needs a colour as #RRGGBB or #RRGGBBAA");
@@ -165,16 +168,29 @@ class Parser {
     return false;
   }
 
-  template <class F>
-  bool Pop(bool open, F pop, std::size_t at, const std::string& raw) {
-    if (!open) return Reject(at, raw, "closes nothing");
-    pop();
+  /// Ends the innermost open tag of a kind; closing one that is not open is a problem.
+  bool Close(const std::string& kind, std::size_t at, const std::string& raw) {
+    if (kind == "b" && m_Stacks.bold > 0) {
+      --m_Stacks.bold;
+    } else if (kind == "color" && !m_Stacks.colors.empty()) {
+      m_Stacks.colors.pop_back();
+    } else if (kind == "size" && !m_Stacks.sizes.empty()) {
+      m_Stacks.sizes.pop_back();
+    } else if (kind == "link" && !m_Stacks.links.empty()) {
+      m_Stacks.links.pop_back();
+    } else if (kind == "b" || kind == "color" || kind == "size" || kind == "link") {
+      return Reject(at, raw, "closes nothing");
+    } else {
+      return Reject(at, raw, "unknown tag");
+    }
     return true;
   }
 
   void ReportUnclosed() {
     const auto note = [this](bool open, const char* tag) {
-      if (open) m_Out.problems.push_back(fmt::format("'<{}>' is never closed; it runs to the end", tag));
+      if (open) {
+        m_Out.problems.push_back(fmt::format("'<{}>' is never closed; it runs to the end", tag));
+      }
     };
     note(m_Stacks.bold > 0, "b");
     note(!m_Stacks.colors.empty(), "color");
@@ -195,7 +211,9 @@ std::u32string RichText::Plain() const {
   return plain;
 }
 
-RichText ParseRichText(std::string_view utf8) { return Parser(utf8).Run(); }
+RichText ParseRichText(std::string_view utf8) {
+  return Parser(utf8).Run();
+}
 
 RichText PlainText(std::string_view utf8) {
   RichText text;

@@ -33,8 +33,12 @@ int PixelSize(float canvasUnits, float canvasScale) {
 class Layouter {
  public:
   Layouter(const RichText& text, const TextSettings& settings, TextFaces& faces)
-      : m_Text(text), m_Settings(settings), m_Faces(faces),
-        m_Scale(settings.canvasScale > 0.0f && std::isfinite(settings.canvasScale) ? settings.canvasScale : 1.0f),
+      : m_Text(text),
+        m_Settings(settings),
+        m_Faces(faces),
+        m_Scale(settings.canvasScale > 0.0f && std::isfinite(settings.canvasScale)
+                    ? settings.canvasScale
+                    : 1.0f),
         m_Unit(1.0f / m_Scale) {}
 
   RichTextLayout Run() {
@@ -65,7 +69,8 @@ class Layouter {
         // Tabs read as spaces; other control characters (a '\r' before '\n') take no room.
         if (c == U'\t') c = U' ';
         if (c < U' ' && c != U'\n') continue;
-        const float advance = face != nullptr && c != U'\n' ? face->Glyph(c).advance * m_Unit : 0.0f;
+        const float advance =
+            face != nullptr && c != U'\n' ? face->Glyph(c).advance * m_Unit : 0.0f;
         m_Chars.push_back(Char{c, s, face, advance});
       }
     }
@@ -131,7 +136,9 @@ class Layouter {
     if (!m_Settings.truncate) return;
     float height = 0.0f;
     std::size_t kept = 0;
-    while (kept < m_Lines.size() && height + m_Lines[kept].height <= m_Settings.box.y + 1e-3f) height += m_Lines[kept++].height;
+    while (kept < m_Lines.size() && height + m_Lines[kept].height <= m_Settings.box.y + 1e-3f) {
+      height += m_Lines[kept++].height;
+    }
     m_Out.droppedLines = static_cast<int>(m_Lines.size() - kept);
     m_Lines.resize(kept);
   }
@@ -164,10 +171,14 @@ class Layouter {
           const float glyphTop = baseline + ch.face->Ascent() * m_Unit - glyph.offset.y * m_Unit;
           const float x = pen + glyph.offset.x * m_Unit;
           m_Out.glyphs.push_back(PlacedGlyph{{x, glyphTop - glyph.size.y * m_Unit},
-                                             {x + glyph.size.x * m_Unit, glyphTop}, glyph.uv, ch.face, ch.span});
+                                             {x + glyph.size.x * m_Unit, glyphTop},
+                                             glyph.uv,
+                                             ch.face,
+                                             ch.span});
         }
       }
-      AddToLinkBox(m_Text.spans[ch.span].style.link, pen, pen + ch.advance, top, line.height, i == line.begin);
+      AddToLinkBox(m_Text.spans[ch.span].style.link, pen, pen + ch.advance, top, line.height,
+                   i == line.begin);
       pen += ch.advance;
     }
   }
@@ -200,7 +211,8 @@ class Layouter {
 
 }  // namespace
 
-RichTextLayout LayOutRichText(const RichText& text, const TextSettings& settings, TextFaces& faces) {
+RichTextLayout LayOutRichText(const RichText& text, const TextSettings& settings,
+                              TextFaces& faces) {
   return Layouter(text, settings, faces).Run();
 }
 

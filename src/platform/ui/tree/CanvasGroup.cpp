@@ -12,7 +12,8 @@ namespace platform::ui {
 
 void CanvasGroup::SetAlpha(float alpha) {
   if (std::isnan(alpha)) {
-    Log::Warning("CanvasGroup on '{}': alpha NaN ignored; keeping {}", gameObject().GetName(), m_Alpha);
+    Log::Warning("CanvasGroup on '{}': alpha NaN ignored; keeping {}", gameObject().GetName(),
+                 m_Alpha);
     if (std::isnan(m_Alpha)) m_Alpha = 1.0f;
     return;
   }

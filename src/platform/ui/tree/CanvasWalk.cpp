@@ -43,14 +43,16 @@ void Visit(SceneObject& object, const UINode& parent, bool isRoot, std::vector<U
     node.clipped = true;
   }
   out.push_back(node);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.GetChildAt(i), node, false, out);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    Visit(object.GetChildAt(i), node, false, out);
+  }
 }
 
 }  // namespace
 
 UIRect MapBounds(const Affine2& map, const UIRect& rect) {
-  const glm::vec2 corners[4] = {map.Apply(rect.min()), map.Apply({rect.max().x, rect.min().y}), map.Apply(rect.max()),
-                                map.Apply({rect.min().x, rect.max().y})};
+  const glm::vec2 corners[4] = {map.Apply(rect.min()), map.Apply({rect.max().x, rect.min().y}),
+                                map.Apply(rect.max()), map.Apply({rect.min().x, rect.max().y})};
   glm::vec2 low = corners[0];
   glm::vec2 high = corners[0];
   for (const glm::vec2& corner : corners) {

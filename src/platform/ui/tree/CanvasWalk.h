@@ -1,4 +1,5 @@
-/// @file The walk over every visible UI element in painting order, shared by drawing and hit-testing.
+/// @file The walk over every visible UI element in painting order, shared by drawing and
+/// hit-testing.
 #pragma once
 
 #include "platform/ui/layout/Affine2.h"
