@@ -1,6 +1,9 @@
 #include "GameApp.h"
 
 #include "automation/ScriptRunner.h"
+#include "core/CoreState.h"
+#include "core/GameBootstrap.h"
+#include "core/singletons/SingletonMB.h"
 #include "automation/StateDump.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
@@ -61,11 +64,13 @@ int GameApp::Run() {
   WireServices();
   ProvideState();
 
-  platform::SceneManager::RegisterScene("Empty", [](platform::Scene&) {});
+  RegisterGameScenes();
+  WireLocalServices(platform::DataPaths::DataDir());
   platform::SceneManager::LoadScene(0);
 
   const int status = m_Options.script.empty() ? (RunUntilDone(), 0) : RunScript();
   const bool finished = Finish();
+  SingletonRegistry::MarkQuitting();
   platform::Prefs::Save();
   platform::Log::Info("Ran {} frames, game time {:.2f} s", platform::Time::frameCount, platform::Time::time);
   return status != 0 ? status : (finished ? 0 : 1);
@@ -99,7 +104,10 @@ bool GameApp::OpenWindow() {
 void GameApp::WireServices() {
   m_InputStage = std::make_unique<platform::InputStage>(platform::Input::System());
   if (m_Window) m_InputStage->SetWindow(m_Window->SdlWindow());
-  m_Subscriptions.push_back(m_InputStage->onQuit.Subscribe([this] { m_Engine.RequestQuit(); }));
+  m_Subscriptions.push_back(m_InputStage->onQuit.Subscribe([this] {
+    SingletonRegistry::MarkQuitting();
+    m_Engine.RequestQuit();
+  }));
   m_Subscriptions.push_back(m_InputStage->onPause.Subscribe([] {
     platform::Prefs::Save();
     platform::Audio::System().SetPaused(true);
@@ -211,6 +219,11 @@ bool GameApp::Screenshot(const std::string& file) {
   return platform::SavePng(m_Device->ReadPixels({}), file);
 }
 
-nlohmann::json GameApp::State() { return StateDump::Collect(); }
+nlohmann::json GameApp::State() {
+  nlohmann::json state = StateDump::Collect();
+  const nlohmann::json core = CoreStateJson();
+  state.update(core);
+  return state;
+}
 
 }  // namespace app

@@ -18,8 +18,8 @@ class PublisherSdk {
   using Callback = std::function<void()>;
   using BoolCallback = std::function<void(bool)>;
   using FloatCallback = std::function<void(float)>;
-  /// Event properties are plain JSON objects (names to numbers or texts).
-  using Properties = nlohmann::json;
+  /// Event properties are plain JSON objects (names to numbers or texts), kept in the order given.
+  using Properties = nlohmann::ordered_json;
 
   virtual ~PublisherSdk() = default;
 
