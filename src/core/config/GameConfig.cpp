@@ -1,6 +1,7 @@
 #include "core/config/GameConfig.h"
 
-#include "core/config/ConfigFields.h"
+#include "platform/scene/CurveField.h"
+#include "platform/ui/ColorField.h"
 #include "platform/assets/AssetField.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"

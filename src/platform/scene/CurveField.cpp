@@ -1,4 +1,4 @@
-#include "core/config/ConfigFields.h"
+#include "platform/scene/CurveField.h"
 
 #include <cmath>
 #include <limits>

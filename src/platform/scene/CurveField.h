@@ -1,11 +1,8 @@
-/// @file How curve fields of configuration records are read from and written to data files
-/// (colour fields come with the UI toolkit).
+/// @file Curves as fields of components and data assets: how they are cloned, saved and loaded.
 #pragma once
 
 #include "platform/math/AnimationCurve.h"
 #include "platform/scene/FieldTraits.h"
-// Colour fields are read as the UI toolkit reads them.
-#include "platform/ui/ColorField.h"
 
 #include <nlohmann/json.hpp>
 
