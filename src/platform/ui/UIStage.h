@@ -21,8 +21,8 @@ namespace platform::ui {
 ///    before any FixedUpdate or Update;
 ///  - Render: the layout pass again (Update may have changed the UI), then one draw list of
 ///    every canvas, drawn into the window's framebuffer without clearing it.
-/// To draw as one of the render stage's overlays instead, turn SetDrawsInRender off and call
-/// Draw from the overlay.
+/// To draw as one of the render stage's overlays instead (so the debug overlay, added after it,
+/// draws over the UI), turn SetDrawsInRender off and call Draw from the overlay.
 /// While it lives it is what UIResources hands out: its textures and the fonts' faces.
 class UIStage : public platform::FrameStage {
  public:
