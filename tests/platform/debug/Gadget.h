@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldList.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 
 #include <glm/gtc/quaternion.hpp>
 
