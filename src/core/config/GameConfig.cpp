@@ -1,7 +1,7 @@
 #include "core/config/GameConfig.h"
 
 #include "platform/scene/CurveField.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 #include "platform/assets/AssetField.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"

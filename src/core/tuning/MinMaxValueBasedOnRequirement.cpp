@@ -1,7 +1,7 @@
 #include "core/tuning/MinMaxValueBasedOnRequirement.h"
 
 #include "platform/scene/CurveField.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/FieldList.h"
 

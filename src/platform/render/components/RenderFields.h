@@ -2,11 +2,11 @@
 /// curves as key lists and enums by name. Include it before describing any such field.
 #pragma once
 
-#include "platform/render/components/CurveField.h"
+#include "platform/scene/CurveField.h"
 #include "platform/render/device/RenderTypes.h"
 #include "platform/render/geometry/LineGeometry.h"
 #include "platform/scene/FieldList.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 
 #include <utility>
 

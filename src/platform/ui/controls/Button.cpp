@@ -4,7 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/scene/FieldList.h"
 #include "platform/time/Time.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 #include "platform/ui/draw/Graphic.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/tree/CanvasGroup.h"

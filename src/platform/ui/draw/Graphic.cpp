@@ -2,7 +2,7 @@
 #include "platform/ui/draw/Graphic.h"
 
 #include "platform/scene/FieldList.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 #include "platform/ui/layout/RectTransform.h"
 
 namespace platform::ui {

@@ -3,7 +3,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/FieldList.h"
-#include "platform/ui/ColorField.h"
+#include "platform/scene/ColorField.h"
 #include "platform/ui/UIResources.h"
 #include "platform/ui/draw/UIMesh.h"
 #include "platform/ui/layout/Canvas.h"
