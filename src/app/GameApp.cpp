@@ -16,7 +16,10 @@
 #include "platform/log/Log.h"
 #include "platform/persist/DataPaths.h"
 #include "platform/persist/Prefs.h"
+#include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
 
 #include <chrono>
@@ -48,10 +51,12 @@ GameApp::~GameApp() {
   // Objects hold textures and sounds of the stages below: they go first.
   platform::Engine::ResetGlobals();
   for (platform::FrameStage* stage : std::initializer_list<platform::FrameStage*>{
-           m_InputStage.get(), m_AudioStage.get(), m_RenderStage.get()}) {
+           m_InputStage.get(), m_UIStage.get(), m_AudioStage.get(), m_RenderStage.get()}) {
     if (stage) m_Engine.RemoveStage(*stage);
   }
+  m_UIStage.reset();
   m_RenderStage.reset();
+  m_Fonts.reset();
   m_Textures.reset();
   m_Device.reset();
   m_Window.reset();
@@ -97,6 +102,7 @@ bool GameApp::OpenWindow() {
   }
   m_Textures = std::make_unique<platform::TextureLibrary>(*m_Device);
   m_Textures->CreateBuiltIns();
+  m_Fonts = std::make_unique<platform::FontLibrary>(*m_Device);
   m_RenderStage = std::make_unique<platform::RenderStage>(*m_Device, *m_Textures);
   return true;
 }
@@ -114,6 +120,13 @@ void GameApp::WireServices() {
   }));
   m_Subscriptions.push_back(m_InputStage->onResume.Subscribe([] { platform::Audio::System().SetPaused(false); }));
   m_Engine.AddStage(*m_InputStage);
+
+  // The UI reads input after the input stage and draws over the world as a render overlay.
+  m_UIStage = std::make_unique<platform::ui::UIStage>(*m_Device, m_Textures.get(), m_Fonts.get(),
+                                                      platform::Input::System());
+  m_UIStage->SetDrawsInRender(false);
+  m_RenderStage->AddOverlay([this](platform::RenderDevice&) { m_UIStage->Draw(); });
+  m_Engine.AddStage(*m_UIStage);
 
   platform::AudioSystem& audio = platform::Audio::System();
   audio.SetBackend(platform::AudioDevice::Open());
@@ -205,7 +218,15 @@ bool GameApp::WorldPointer(ScriptPointer action, glm::vec2 world) {
 }
 
 bool GameApp::PressButton(const std::string& name) {
-  platform::Log::Error("Cannot press '{}': this build has no UI buttons yet", name);
+  for (platform::ui::Button* button : platform::FindObjectsOfType<platform::ui::Button>()) {
+    if (button->gameObject().GetName() != name) continue;
+    if (!button->isActiveAndEnabled() || !button->m_Interactable) {
+      platform::Log::Error("The button '{}' is there but cannot be pressed now", name);
+      return false;
+    }
+    return platform::ui::EventSystem::Main().SimulateClick(button->gameObject());
+  }
+  platform::Log::Error("No button named '{}'", name);
   return false;
 }
 

@@ -8,7 +8,9 @@
 #include "platform/input/InputStage.h"
 #include "platform/render/components/RenderStage.h"
 #include "platform/render/device/RenderDevice.h"
+#include "platform/render/text/FontLibrary.h"
 #include "platform/render/texture/TextureLibrary.h"
+#include "platform/ui/UIStage.h"
 #include "platform/render/window/Window.h"
 #include "platform/scene/Signal.h"
 
@@ -50,7 +52,9 @@ class GameApp final : public AutomationHost {
   std::unique_ptr<platform::Window> m_Window;
   std::unique_ptr<platform::RenderDevice> m_Device;
   std::unique_ptr<platform::TextureLibrary> m_Textures;
+  std::unique_ptr<platform::FontLibrary> m_Fonts;
   std::unique_ptr<platform::RenderStage> m_RenderStage;
+  std::unique_ptr<platform::ui::UIStage> m_UIStage;
   std::unique_ptr<platform::InputStage> m_InputStage;
   std::unique_ptr<platform::AudioStage> m_AudioStage;
   std::vector<platform::SignalToken> m_Subscriptions;
