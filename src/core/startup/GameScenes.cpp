@@ -8,9 +8,11 @@
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
 #include "core/startup/Preload.h"
+#include "platform/render/components/Camera.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 
@@ -59,6 +61,19 @@ std::shared_ptr<platform::SceneObject> DefaultInputManagerTemplate() {
   return *s_Template;
 }
 
+// The world's camera, cleared to the sky's lowest colour, until the camera that follows the
+// structure takes its place.
+void AddMainCamera() {
+  platform::SceneObject& object = *platform::SceneManager::CreateObject("Main Camera");
+  object.SetTag("MainCamera");
+  object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  platform::Camera& camera = *object.AddComponent<platform::Camera>();
+  const std::shared_ptr<GameConfig>& config = RemoteConfigLoader::CurrentGameConfig;
+  if (config && config->CurrentSkyZoningConfig() && !config->CurrentSkyZoningConfig()->m_Colors.empty()) {
+    camera.m_BackgroundColor = config->CurrentSkyZoningConfig()->m_Colors.front();
+  }
+}
+
 }  // namespace
 
 void GameScenes::Register() {
@@ -75,6 +90,7 @@ void GameScenes::BuildStartupScene(platform::Scene&) {
 }
 
 void GameScenes::BuildGameScene(platform::Scene&) {
+  AddMainCamera();
   platform::SceneObject& abTests = *platform::SceneManager::CreateObject("ABTestManager");
   abTests.AddComponent<ABTestManager>();
   AddScreens();
