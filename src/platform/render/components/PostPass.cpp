@@ -29,17 +29,13 @@ std::shared_ptr<Material> MakeDarknessMaterial(Color darkness) {
   return material;
 }
 
-void DrawPostPass(const PostPass& pass, PostPassTools& tools, bool& reported) {
+void DrawPostPass(const PostPass& pass, PostPassTools& tools, std::string& reported) {
   const bool wantsMask = !(pass.maskCamera.Handle() == HandleId{});
-  if (wantsMask) {
-    const std::string problem = MaskProblem(pass);
-    if (!problem.empty()) {
-      if (!reported) Log::Warning("Post pass '{}' is skipped: {}", pass.name, problem);
-      reported = true;
-      return;
-    }
-  }
-  reported = false;
+  const std::string problem = wantsMask ? MaskProblem(pass) : std::string();
+  if (problem != reported && !problem.empty())
+    Log::Warning("Post pass '{}' is skipped: {}", pass.name, problem);
+  reported = problem;
+  if (!problem.empty()) return;
   static const std::shared_ptr<Material> s_Darkness = MakeDarknessMaterial();
   const Material* material = pass.material ? pass.material.get() : s_Darkness.get();
 

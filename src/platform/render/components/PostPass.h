@@ -46,7 +46,8 @@ struct PostPassTools {
 };
 
 /// Draws one pass on the screen. A mask camera that is gone or draws no texture of its own is a
-/// content error: reported (once per pass, through `reported`) and the pass is skipped.
-void DrawPostPass(const PostPass& pass, PostPassTools& tools, bool& reported);
+/// content error: reported and the pass skipped. `reported` is the pass's last reported problem,
+/// so each problem is logged once, not every frame.
+void DrawPostPass(const PostPass& pass, PostPassTools& tools, std::string& reported);
 
 }  // namespace platform

@@ -83,11 +83,11 @@ void RenderStage::RenderCamera(Camera& camera) {
 void RenderStage::AddPostPass(PostPass pass) {
   if (PostPass* existing = FindPostPass(pass.name)) {
     *existing = std::move(pass);
-    m_PostPassReported[static_cast<size_t>(existing - m_PostPasses.data())] = false;
+    m_PostPassReported[static_cast<size_t>(existing - m_PostPasses.data())].clear();
     return;
   }
   m_PostPasses.push_back(std::move(pass));
-  m_PostPassReported.push_back(false);
+  m_PostPassReported.emplace_back();
 }
 
 bool RenderStage::RemovePostPass(std::string_view name) {
@@ -110,9 +110,7 @@ void RenderStage::RenderPostPasses() {
   PostPassTools tools{m_Device, m_Batch, m_List, m_Textures, m_Shaders};
   for (size_t i = 0; i < m_PostPasses.size(); ++i) {
     if (!m_PostPasses[i].enabled) continue;
-    bool reported = m_PostPassReported[i];
-    DrawPostPass(m_PostPasses[i], tools, reported);
-    m_PostPassReported[i] = reported;
+    DrawPostPass(m_PostPasses[i], tools, m_PostPassReported[i]);
   }
 }
 

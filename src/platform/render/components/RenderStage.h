@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,8 +71,8 @@ class RenderStage : public FrameStage {
   DrawList m_List;
   std::vector<Overlay> m_Overlays;
   std::vector<PostPass> m_PostPasses;
-  /// Per pass (same index): its mask problem was reported and has not gone away since.
-  std::vector<bool> m_PostPassReported;
+  /// Per pass (same index): the mask problem last reported ("" when none).
+  std::vector<std::string> m_PostPassReported;
   std::map<std::uint64_t, OwnTarget> m_Targets;
   size_t m_LastDrawings = 0;
 };

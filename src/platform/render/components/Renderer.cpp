@@ -42,7 +42,8 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 Material& Renderer::material() {
-  if (!m_OwnMaterial) m_OwnMaterial = m_Material ? m_Material->Clone() : std::make_shared<Material>();
+  if (!m_OwnMaterial)
+    m_OwnMaterial = m_Material ? m_Material->Clone() : std::make_shared<Material>();
   return *m_OwnMaterial;
 }
 
