@@ -16,6 +16,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 
 namespace platform {
 namespace {
@@ -43,6 +44,8 @@ void DebugOverlay::SetOpen(bool open) {
   if (open == m_Open) return;
   m_Open = open;
   if (!m_Open) m_HitArea.Clear();
+  // Text typed while it was closed, and the key that opened it, must not land in a field.
+  m_Backend.ClearTypedText();
   Log::Info("Debug overlay {}", m_Open ? "opened" : "closed");
 }
 
@@ -56,6 +59,8 @@ bool DebugOverlay::WantsPointer(ScreenPoint pixel) const {
 
 void DebugOverlay::PlatformEvents() {
   if (m_Toggle.Update(m_Input, WantsKeyboard())) Toggle();
+  // No frame reads the typed text while closed; drop it rather than let it pile up.
+  if (!m_Open) m_Backend.ClearTypedText();
   // Without a render pass nothing shows the shapes; they still expire, on last frame's delta
   // (the clock has not moved on yet here).
   if (!m_ShapesExpired) DebugDraw::Advance(Time::unscaledDeltaTime);

@@ -87,6 +87,11 @@ void ImGuiBackend::ProcessEvent(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
+void ImGuiBackend::ClearTypedText() {
+  ContextScope scope(m_Context);
+  ImGui::GetIO().ClearInputCharacters();
+}
+
 void ImGuiBackend::BeginFrame(float delta) {
   ImGui::SetCurrentContext(m_Context);
   ImGuiIO& io = ImGui::GetIO();

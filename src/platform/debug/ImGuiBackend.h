@@ -32,6 +32,8 @@ class ImGuiBackend {
 
   /// Hands one SDL event to ImGui (keys, text, wheel).
   void ProcessEvent(const SDL_Event& event);
+  /// Forgets typed characters not yet read by a frame (they pile up while no frames are made).
+  void ClearTypedText();
 
   /// Starts a frame; `delta` in seconds. After it, the caller may still set ImGui's input state
   /// before calling ImGui::NewFrame().

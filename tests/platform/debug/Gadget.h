@@ -1,10 +1,10 @@
 /// @file A component with one field of every kind the inspector shows, for the debug tests.
 #pragma once
 
+#include "platform/scene/ColorField.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldList.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/ColorField.h"
 
 #include <glm/gtc/quaternion.hpp>
 
