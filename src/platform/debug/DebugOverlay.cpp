@@ -10,6 +10,7 @@
 #include "platform/input/InputStage.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/render/components/Camera.h"
 #include "platform/time/Time.h"
 
 #include <imgui.h>
@@ -72,15 +73,16 @@ void DebugOverlay::AfterUpdate() {
 }
 
 void DebugOverlay::Render() {
-  Draw();
+  if (m_DrawsInRender) Draw();
   // Every shape was just on screen; those whose time is up go before anything adds new ones.
   DebugDraw::Advance(Time::unscaledDeltaTime);
   m_ShapesExpired = true;
 }
 
 void DebugOverlay::Draw() {
-  const bool shapes = m_ShowShapes && m_Camera && !DebugDraw::Shapes().empty();
-  if (!m_Open && !shapes) return;
+  std::optional<CameraView> camera;
+  if (m_ShowShapes && !DebugDraw::Shapes().empty()) camera = WorldCamera();
+  if (!m_Open && !camera) return;
   if (!m_Backend.HasWindow()) {
     const ScreenMetrics& metrics = m_Input.screenMetrics();
     m_Backend.SetDisplaySize(
@@ -89,11 +91,7 @@ void DebugOverlay::Draw() {
   m_Backend.BeginFrame(Time::unscaledDeltaTime);
   FeedPointer();
   ImGui::NewFrame();
-  if (shapes) {
-    if (const std::optional<CameraView> camera = m_Camera()) {
-      DrawDebugShapes(*camera, m_Backend.PixelScale());
-    }
-  }
+  if (camera) DrawDebugShapes(*camera, m_Backend.PixelScale());
   DeferredChanges changes;
   if (m_Open) DrawWindow(changes);
   m_Backend.EndFrame();
@@ -144,6 +142,12 @@ void DebugOverlay::DrawWindow(DeferredChanges& changes) {
   }
   m_RequestedTab.reset();
   ImGui::End();
+}
+
+std::optional<CameraView> DebugOverlay::WorldCamera() const {
+  if (m_Camera) return m_Camera();
+  if (const Camera* camera = Camera::main()) return camera->View();
+  return std::nullopt;
 }
 
 bool DebugOverlay::BeginTab(const char* label, DebugTab tab) const {

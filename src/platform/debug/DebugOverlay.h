@@ -44,11 +44,14 @@ class DebugOverlay final : public FrameStage {
   void Listen(InputStage& stage);
   /// The renderer whose DeviceStats the stats show; may be null.
   void SetRenderDevice(const RenderDevice* device) { m_Device = device; }
-  /// The camera debug shapes are seen through; without one (or when it answers nothing) shapes
-  /// are kept and expire but are not drawn.
+  /// The camera debug shapes are seen through, instead of Camera::main(). When it answers
+  /// nothing (or there is no main camera) shapes are kept and expire but are not drawn.
   void SetCamera(std::function<std::optional<CameraView>()> camera) {
     m_Camera = std::move(camera);
   }
+  /// Off when the render stage calls Draw() as one of its overlays; Render() then only expires
+  /// the debug shapes (so add this stage after the render stage).
+  void SetDrawsInRender(bool draws) { m_DrawsInRender = draws; }
 
   bool IsOpen() const { return m_Open; }
   void SetOpen(bool open);
@@ -70,7 +73,7 @@ class DebugOverlay final : public FrameStage {
   void PlatformEvents() override;
   /// Records the frame time for the stats.
   void AfterUpdate() override;
-  /// Draw(), then the debug shapes whose time is up expire.
+  /// Draw() (unless the render stage does), then the debug shapes whose time is up expire.
   void Render() override;
   /// Lays out and draws one overlay frame into the bound framebuffer; edits and actions made in
   /// it run afterwards. Skipped when closed with no shapes to draw.
@@ -83,6 +86,7 @@ class DebugOverlay final : public FrameStage {
   void FeedPointer();
   void DrawWindow(DeferredChanges& changes);
   bool BeginTab(const char* label, DebugTab tab) const;
+  std::optional<CameraView> WorldCamera() const;
   void RecordHitArea();
 
   InputSystem& m_Input;
@@ -94,6 +98,7 @@ class DebugOverlay final : public FrameStage {
   const RenderDevice* m_Device = nullptr;
   std::function<std::optional<CameraView>()> m_Camera;
   std::optional<DebugTab> m_RequestedTab;
+  bool m_DrawsInRender = true;
   bool m_Open = false;
   bool m_ShowShapes = true;
   bool m_TypingText = false;

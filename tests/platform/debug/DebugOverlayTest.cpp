@@ -114,6 +114,18 @@ TEST_F(DebugOverlayTest, ShapeAddedBetweenFramesShowsInTheNextRenderedFrame) {
   EXPECT_TRUE(DebugDraw::Shapes().empty()) << "and gone after it";
 }
 
+TEST_F(DebugOverlayTest, DrawnByTheRenderStageItsOwnRenderOnlyExpiresShapes) {
+  m_Overlay.SetDrawsInRender(false);
+  m_Overlay.SetOpen(true);
+  DebugDraw::Line({0.0f, 0.0f}, {1.0f, 0.0f});
+  RunFrames(1);
+  EXPECT_TRUE(m_Overlay.HitArea().Rects().empty()) << "nothing laid out: the render stage draws it";
+  EXPECT_TRUE(DebugDraw::Shapes().empty()) << "the frame's shapes still expire";
+  m_Overlay.Draw();
+  EXPECT_FALSE(m_Overlay.HitArea().Rects().empty())
+      << "Draw() called by the render stage lays it out";
+}
+
 TEST_F(DebugOverlayTest, ShapesExpireWithoutRendering) {
   m_Engine.SetRenderEnabled(false);
   DebugDraw::Circle({0.0f, 0.0f}, 1.0f, Color::Red(), 0.05f);
