@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +47,29 @@ struct ShapeCase {
   std::function<Image()> make;
   bool centreOpaque;
 };
+
+// A tiled fill must not show seams: across each edge the picture runs on as if it wrapped.
+TEST(TextureFactoryTest, TerrainTileIsOpaqueAndSeamless) {
+  const Image tile = TextureFactory::TerrainTile(64);
+  float largestStep = 0.0f;
+  float seamStep = 0.0f;
+  float darkest = 3.0f;
+  for (int i = 0; i < 64; ++i) {
+    for (int j = 0; j + 1 < 64; ++j) {
+      largestStep =
+          std::max(largestStep, std::abs(Brightness(tile, j, i) - Brightness(tile, j + 1, i)));
+    }
+    seamStep = std::max(seamStep, std::abs(Brightness(tile, 63, i) - Brightness(tile, 0, i)));
+    seamStep = std::max(seamStep, std::abs(Brightness(tile, i, 63) - Brightness(tile, i, 0)));
+    for (int j = 0; j < 64; ++j) {
+      ASSERT_EQ(Alpha(tile, j, i), 255) << "opaque everywhere";
+      darkest = std::min(darkest, Brightness(tile, j, i));
+    }
+  }
+  EXPECT_LE(seamStep, largestStep + 1e-3f) << "no step across an edge beyond one inside";
+  EXPECT_LT(darkest, 0.93f * 3.0f - 0.1f) << "pebbles darker than the ground";
+  EXPECT_GT(darkest, 0.7f * 3.0f) << "but only a shade darker, so a tint keeps one hue";
+}
 
 // Every shape picture: transparent corners, a soft edge, premultiplied pixels.
 TEST(TextureFactoryTest, ShapesHaveTransparentCornersAndSoftEdges) {

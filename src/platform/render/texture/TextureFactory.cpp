@@ -165,6 +165,41 @@ Image TextureFactory::Worker(int size, const WorkerStyle& style) {
   return image;
 }
 
+Image TextureFactory::TerrainTile(int size) {
+  size = Clamped(size);
+  Image image(size, size, PremultipliedPixel({0.93f, 0.93f, 0.93f, 1.0f}));
+  ShapePainter painter(image);
+  const float s = Float(size);
+  // Pebbles at fixed places (no random numbers: pictures are the same every run); each is also
+  // drawn one tile over in every direction, so the pattern runs on across the edges.
+  struct Pebble {
+    glm::vec2 at;
+    float radius;
+    float shade;
+  };
+  static constexpr Pebble c_Pebbles[] = {
+      {{0.12f, 0.18f}, 0.070f, 0.86f}, {{0.47f, 0.09f}, 0.040f, 0.88f},
+      {{0.80f, 0.30f}, 0.085f, 0.86f}, {{0.30f, 0.52f}, 0.050f, 0.88f},
+      {{0.64f, 0.66f}, 0.075f, 0.86f}, {{0.08f, 0.80f}, 0.040f, 0.89f},
+      {{0.90f, 0.88f}, 0.055f, 0.87f}, {{0.42f, 0.92f}, 0.035f, 0.89f},
+  };
+  for (const Pebble& pebble : c_Pebbles) {
+    const auto wrapped = [&](glm::vec2 p) {
+      float d = 1e9f;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const glm::vec2 centre = (pebble.at + glm::vec2(dx, dy)) * s;
+          d = Sdf::Union(d, Sdf::Circle(p, centre, pebble.radius * s));
+        }
+      }
+      return d;
+    };
+    painter.FillSoft(wrapped, Color(pebble.shade, pebble.shade, pebble.shade, 1.0f),
+                     std::max(1.5f, s * 0.03f));
+  }
+  return image;
+}
+
 Image TextureFactory::Coin(int size) {
   size = Clamped(size);
   Image image(size, size);

@@ -43,6 +43,10 @@ class TextureFactory {
   /// A worker facing right: a rounded capsule with two dot eyes (flip the sprite to face left).
   static Image Worker(int size, const WorkerStyle& style = {});
 
+  /// A seamless square of soft pebbles on near-white, for fills tiled in world space (terrain):
+  /// tinted by the fill colour, it reads as one hue in two shades.
+  static Image TerrainTile(int size);
+
   static Image Coin(int size);
   static Image Star(int size);
   static Image Lock(int size);

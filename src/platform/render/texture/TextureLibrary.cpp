@@ -15,6 +15,8 @@ constexpr int c_ShapeSize = 128;
 constexpr int c_BoxSize = 64;
 constexpr float c_BoxRadius = 24.0f;
 constexpr TextureSampling c_Smooth{TextureFilter::LINEAR, TextureWrap::CLAMP, true};
+constexpr int c_TileSize = 128;
+constexpr TextureSampling c_Tiled{TextureFilter::LINEAR, TextureWrap::REPEAT, true};
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void TextureLibrary::CreateBuiltIns() {
   Add("shadow", TextureFactory::ShadowBlob(64), c_Smooth);
   Add("node", TextureFactory::Node(c_ShapeSize), c_Smooth);
   Add("worker", TextureFactory::Worker(c_ShapeSize), c_Smooth);
+  Add("terrain-tile", TextureFactory::TerrainTile(c_TileSize), c_Tiled);
   Add("coin", TextureFactory::Coin(c_ShapeSize), c_Smooth);
   Add("star", TextureFactory::Star(c_ShapeSize), c_Smooth);
   Add("lock", TextureFactory::Lock(c_ShapeSize), c_Smooth);

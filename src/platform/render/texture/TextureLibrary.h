@@ -32,7 +32,8 @@ class TextureLibrary {
   TextureLibrary& operator=(const TextureLibrary&) = delete;
 
   /// Makes and uploads every built-in picture: white, disc, ring, rounded-box, gradient-vertical,
-  /// gradient-horizontal, shadow, node, worker, coin, star, lock, arrow, check, cross.
+  /// gradient-horizontal, shadow, node, worker, terrain-tile (repeating), coin, star, lock, arrow,
+  /// check, cross.
   void CreateBuiltIns();
 
   /// Uploads a picture under a name, replacing (and freeing) an earlier one of that name.
