@@ -18,9 +18,13 @@
 #include "platform/persist/Prefs.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/debug/panel/DebugPanel.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/UIScreen.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
+
+#include <SDL2/SDL_keyboard.h>
 
 #include <chrono>
 #include <fstream>
@@ -51,9 +55,12 @@ GameApp::~GameApp() {
   // Objects hold textures and sounds of the stages below: they go first.
   platform::Engine::ResetGlobals();
   for (platform::FrameStage* stage : std::initializer_list<platform::FrameStage*>{
-           m_InputStage.get(), m_UIStage.get(), m_AudioStage.get(), m_RenderStage.get()}) {
+           m_InputStage.get(), m_UIStage.get(), m_AudioStage.get(), m_RenderStage.get(), m_DebugOverlay.get()}) {
     if (stage) m_Engine.RemoveStage(*stage);
   }
+  // ImGui's GL shutdown needs the context: the overlay goes before the window.
+  m_DebugOverlay.reset();
+  platform::DebugPanel::Reset();
   m_UIStage.reset();
   m_RenderStage.reset();
   m_Fonts.reset();
@@ -135,6 +142,21 @@ void GameApp::WireServices() {
   m_Engine.AddStage(*m_AudioStage);
 
   m_Engine.AddStage(*m_RenderStage);
+  WireDebugOverlay();
+}
+
+// Last in the frame: it reads this frame's input and draws over the UI.
+void GameApp::WireDebugOverlay() {
+  m_DebugOverlay = std::make_unique<platform::DebugOverlay>(platform::Input::System());
+  if (m_Window) m_DebugOverlay->AttachWindow(*m_Window);
+  m_DebugOverlay->Listen(*m_InputStage);
+  m_DebugOverlay->SetRenderDevice(m_Device.get());
+  m_DebugOverlay->SetDrawsInRender(false);
+  m_RenderStage->AddOverlay([this](platform::RenderDevice&) { m_DebugOverlay->Draw(); });
+  m_Engine.AddStage(*m_DebugOverlay);
+  platform::DebugPanel::AddToggle(
+      "Screen", "Fake notch", [] { return platform::ui::UIScreen::DebugNotch().y > 0.0f; },
+      [](bool on) { platform::ui::UIScreen::SetDebugNotch(on ? 88.0f : 0.0f, on ? 68.0f : 0.0f); });
 }
 
 void GameApp::PresentFrame() {
@@ -228,6 +250,15 @@ bool GameApp::PressButton(const std::string& name) {
   }
   platform::Log::Error("No button named '{}'", name);
   return false;
+}
+
+bool GameApp::PressKey(const std::string& name) {
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key == SDLK_UNKNOWN) return false;
+  platform::Input::System().InjectKey(key, true);
+  RunFrame();
+  platform::Input::System().InjectKey(key, false);
+  return true;
 }
 
 // The last frame drawn, read back from the screen's framebuffer.

@@ -5,6 +5,7 @@
 #include "automation/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioStage.h"
+#include "platform/debug/DebugOverlay.h"
 #include "platform/input/InputStage.h"
 #include "platform/render/components/RenderStage.h"
 #include "platform/render/device/RenderDevice.h"
@@ -35,6 +36,7 @@ class GameApp final : public AutomationHost {
   void ScreenPointer(ScriptPointer action, glm::vec2 fraction) override;
   bool WorldPointer(ScriptPointer action, glm::vec2 world) override;
   bool PressButton(const std::string& name) override;
+  bool PressKey(const std::string& name) override;
   bool Screenshot(const std::string& file) override;
   nlohmann::json State() override;
 
@@ -42,6 +44,7 @@ class GameApp final : public AutomationHost {
   bool OpenWindow();
   void WireServices();
   void PresentFrame();
+  void WireDebugOverlay();
   void ProvideState();
   int RunScript();
   void RunUntilDone();
@@ -57,6 +60,7 @@ class GameApp final : public AutomationHost {
   std::unique_ptr<platform::ui::UIStage> m_UIStage;
   std::unique_ptr<platform::InputStage> m_InputStage;
   std::unique_ptr<platform::AudioStage> m_AudioStage;
+  std::unique_ptr<platform::DebugOverlay> m_DebugOverlay;
   std::vector<platform::SignalToken> m_Subscriptions;
   float m_LastDelta = 0.0f;
   std::chrono::steady_clock::time_point m_LastFrameAt{};

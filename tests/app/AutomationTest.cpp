@@ -115,6 +115,7 @@ class RecordingHost : public AutomationHost {
     return true;
   }
   bool PressButton(const std::string& name) override { return name == "Play"; }
+  bool PressKey(const std::string& name) override { return name == "F1"; }
   bool Screenshot(const std::string&) override { return false; }
   nlohmann::json State() override { return {{"frame", m_Frames}, {"phase", "GAME"}}; }
 
@@ -142,7 +143,7 @@ TEST(ScriptRunnerTest, DragAndWaitRunFramesForTheirSeconds) {
 }
 
 TEST(ScriptRunnerTest, UnpressableButtonsAndFailedScreenshotsStopTheRun) {
-  for (const char* line : {"press Missing", "screenshot x.png"}) {
+  for (const char* line : {"press Missing", "screenshot x.png", "key NoSuchKey"}) {
     RecordingHost host;
     const ScriptOutcome outcome = ScriptRunner(host).Run(ParseScript(line, "f.txt"), "f.txt");
     EXPECT_FALSE(outcome.passed) << line;

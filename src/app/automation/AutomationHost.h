@@ -25,6 +25,9 @@ class AutomationHost {
   virtual bool WorldPointer(ScriptPointer action, glm::vec2 world) = 0;
   /// Clicks the UI button on the object named `name`; false if there is none to click.
   virtual bool PressButton(const std::string& name) = 0;
+  /// Presses and releases the keyboard key named `name` (SDL's key names: "F1", "Space");
+  /// false for an unknown name.
+  virtual bool PressKey(const std::string& name) = 0;
   /// Saves what the player sees as a PNG; false (with the reason logged) when it cannot.
   virtual bool Screenshot(const std::string& file) = 0;
   virtual nlohmann::json State() = 0;

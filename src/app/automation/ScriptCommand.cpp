@@ -26,6 +26,7 @@ const std::unordered_map<std::string, VerbShape>& Verbs() {
       {"world-move", {ScriptVerb::WORLD_MOVE, 2, false}},
       {"world-up", {ScriptVerb::WORLD_UP, 2, false}},
       {"press", {ScriptVerb::PRESS, 0, true}},
+      {"key", {ScriptVerb::KEY, 0, true}},
       {"screenshot", {ScriptVerb::SCREENSHOT, 0, true}},
       {"dump", {ScriptVerb::DUMP, 0, true}},
   };

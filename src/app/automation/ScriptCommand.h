@@ -20,6 +20,7 @@ enum class ScriptVerb {
   WORLD_MOVE,  // world-move X Y
   WORLD_UP,    // world-up X Y
   PRESS,       // press NAME
+  KEY,         // key NAME (a keyboard key, pressed and released)
   SCREENSHOT,  // screenshot FILE
   DUMP,        // dump FILE
   EXPECT,      // expect KEY OP VALUE

@@ -61,6 +61,10 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& failure) {
       if (m_Host.PressButton(command.word)) return true;
       failure = "no button named '" + command.word + "' can be pressed";
       return false;
+    case ScriptVerb::KEY:
+      if (m_Host.PressKey(command.word)) return true;
+      failure = "no key named '" + command.word + "'";
+      return false;
     case ScriptVerb::SCREENSHOT:
       if (m_Host.Screenshot(command.word)) return true;
       failure = "the screenshot could not be saved";
