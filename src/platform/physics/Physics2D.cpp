@@ -22,12 +22,6 @@ std::vector<Physics2D*>& Worlds() {
   return s_Worlds;
 }
 
-template <class T>
-void Unregister(std::vector<T*>& list, T* item) {
-  const auto it = std::find(list.begin(), list.end(), item);
-  if (it != list.end()) *it = nullptr;
-}
-
 }  // namespace
 
 Physics2D::Physics2D() {
@@ -49,23 +43,23 @@ void Physics2D::MakeBox2DWorld(glm::vec2 gravity) {
 
 void Physics2D::RenewIfEmpty() {
   // Only when nothing holds a Box2D object: no body, no collider, no joint made.
-  Compact();
-  const bool jointsIdle = std::none_of(m_Joints.begin(), m_Joints.end(),
-                                       [](const Joint2D* joint) { return joint->IsActive(); });
-  if (m_Fresh || !m_Bodies.empty() || !m_Colliders.empty() || !jointsIdle) return;
+  if (m_Fresh || m_Bodies.liveCount() > 0 || m_Colliders.liveCount() > 0) return;
+  for (const Joint2D* joint : m_Joints.items()) {
+    if (joint != nullptr && joint->IsActive()) return;
+  }
   MakeBox2DWorld(gravity());
   m_Fresh = true;
 }
 
 Physics2D::~Physics2D() {
   // Components outlive the world here: they forget their Box2D objects without touching them.
-  for (RigidBody2D* body : m_Bodies) {
+  for (RigidBody2D* body : m_Bodies.items()) {
     if (body != nullptr) body->ForgetWorld();
   }
-  for (Collider2D* collider : m_Colliders) {
+  for (Collider2D* collider : m_Colliders.items()) {
     if (collider != nullptr) collider->ForgetWorld();
   }
-  for (Joint2D* joint : m_Joints) {
+  for (Joint2D* joint : m_Joints.items()) {
     if (joint != nullptr) joint->ForgetWorld();
   }
   std::erase(Worlds(), this);
@@ -96,7 +90,7 @@ void Physics2D::SetIterations(int velocityIterations, int positionIterations) {
 
 void Physics2D::SetCollisionMatrix(const CollisionMatrix& matrix) {
   m_Matrix = matrix;
-  for (Collider2D* collider : m_Colliders) {
+  for (Collider2D* collider : m_Colliders.items()) {
     if (collider == nullptr) continue;
     for (b2Fixture* fixture : collider->fixtures()) fixture->Refilter();
   }
@@ -127,20 +121,26 @@ void Physics2D::ApplySettings(const PhysicsSettings2D& settings) {
 void Physics2D::AddBody(RigidBody2D& body) {
   RenewIfEmpty();
   m_Fresh = false;
-  m_Bodies.push_back(&body);
+  m_LayoutChanged = true;
+  m_Bodies.Add(body);
   body.CreateInWorld(*this);
 }
 
 void Physics2D::RemoveBody(RigidBody2D& body) {
   body.DestroyInWorld();
-  Unregister(m_Bodies, &body);
+  m_Bodies.Remove(body);
+  m_LayoutChanged = true;
   std::erase(m_TypeChanges, &body);
+  std::erase(m_Movers, &body);
+  std::erase(m_Live, &body);
+  std::erase(m_Moving, &body);
 }
 
 void Physics2D::AddCollider(Collider2D& collider) {
   RenewIfEmpty();
   m_Fresh = false;
-  m_Colliders.push_back(&collider);
+  m_LayoutChanged = true;
+  m_Colliders.Add(collider);
   m_ColliderById[collider.Id()] = &collider;
   collider.JoinWorld(*this);
 }
@@ -149,13 +149,18 @@ void Physics2D::RemoveCollider(Collider2D& collider) {
   ExitPairsOf(collider);
   collider.LeaveWorld();
   m_ColliderById.erase(collider.Id());
-  Unregister(m_Colliders, &collider);
+  m_Colliders.Remove(collider);
+  m_LayoutChanged = true;
+  std::erase(m_FreeColliders, &collider);
   if (m_Delivering) m_LeftInDelivery[collider.Id()] = &collider;
 }
 
-void Physics2D::AddJoint(Joint2D& joint) { m_Joints.push_back(&joint); }
+void Physics2D::AddJoint(Joint2D& joint) { m_Joints.Add(joint); }
 
-void Physics2D::RemoveJoint(Joint2D& joint) { Unregister(m_Joints, &joint); }
+void Physics2D::RemoveJoint(Joint2D& joint) {
+  m_Joints.Remove(joint);
+  std::erase(m_Broken, &joint);
+}
 
 void Physics2D::QueueTypeChange(RigidBody2D& body) {
   if (std::find(m_TypeChanges.begin(), m_TypeChanges.end(), &body) == m_TypeChanges.end()) {
@@ -168,10 +173,7 @@ Collider2D* Physics2D::FindCollider(std::uint64_t id) const {
   return it != m_ColliderById.end() ? it->second : nullptr;
 }
 
-std::size_t Physics2D::bodyCount() const {
-  return static_cast<std::size_t>(std::count_if(m_Bodies.begin(), m_Bodies.end(),
-                                                [](const RigidBody2D* body) { return body; }));
-}
+std::size_t Physics2D::bodyCount() const { return m_Bodies.liveCount(); }
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
   return m_Pairs.IsTouching(ColliderPair::Of(a.Id(), b.Id()));
@@ -182,16 +184,15 @@ bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
 void Physics2D::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
   m_StepDelta = dt;
+  ++m_StepCount;
   SyncFromScene(dt);
   m_Records.BeginStep();
   // Pairs Box2D leaves out, at the poses its own contacts are evaluated at (the step's start).
   m_ManualEntries.clear();
-  m_Frozen.Collect(*m_World, m_Listener, m_ManualEntries);
+  if (m_FrozenCount > 0) m_Frozen.Collect(*m_World, m_Listener, m_Kinematic, m_ManualEntries);
   for (const ContactEntry& entry : m_ManualEntries) m_Records.Add(entry);
   m_World->Step(dt, m_VelocityIterations, m_PositionIterations);
-  for (RigidBody2D* body : m_Bodies) {
-    if (body != nullptr) body->FinishMove();
-  }
+  for (RigidBody2D* body : m_Movers) body->FinishMove();
   ApplyQueuedTypeChanges();
   WriteTransforms();
   CheckJointBreaks(dt);
@@ -200,21 +201,47 @@ void Physics2D::FixedStep(float dt) {
 }
 
 void Physics2D::Compact() {
-  std::erase(m_Bodies, nullptr);
-  std::erase(m_Colliders, nullptr);
-  std::erase(m_Joints, nullptr);
+  m_Bodies.Compact();
+  m_Colliders.Compact();
+  m_Joints.Compact();
+}
+
+void Physics2D::RefreshLayout() {
+  m_LayoutChanged = false;
+  m_Moving.clear();
+  m_Kinematic.clear();
+  m_FreeColliders.clear();
+  m_FrozenCount = 0;
+  for (RigidBody2D* body : m_Bodies.items()) {
+    b2Body* box2d = body->box2dBody();
+    if (box2d == nullptr) continue;
+    if (box2d->GetType() != b2_staticBody) m_Moving.push_back(body);
+    if (!box2d->IsEnabled()) continue;
+    if (box2d->GetType() == b2_kinematicBody) m_Kinematic.push_back(box2d);
+    if (body->IsFrozen()) ++m_FrozenCount;
+  }
+  for (Collider2D* collider : m_Colliders.items()) {
+    if (!collider->IsSyncedByBody()) m_FreeColliders.push_back(collider);
+  }
 }
 
 void Physics2D::SyncFromScene(float dt) {
   Compact();
-  for (RigidBody2D* body : m_Bodies) body->SyncFromTransform(dt);
-  for (Collider2D* collider : m_Colliders) collider->SyncFromScene();
+  if (m_LayoutChanged) RefreshLayout();
+  m_Movers.clear();
+  // Every body looks for code moves (its own colliders with it); free colliders look themselves.
+  for (RigidBody2D* body : m_Bodies.items()) {
+    body->SyncFromTransform(dt);
+    if (body->IsMoving()) m_Movers.push_back(body);
+  }
+  for (Collider2D* collider : m_FreeColliders) collider->SyncFromScene();
   if (m_JointsPending) CreatePendingJoints();
+  if (m_LayoutChanged) RefreshLayout();  // a collider rebuilt just now may have moved
 }
 
 void Physics2D::CreatePendingJoints() {
   m_JointsPending = false;
-  for (Joint2D* joint : m_Joints) {
+  for (Joint2D* joint : m_Joints.items()) {
     if (joint != nullptr && !joint->IsActive() && !joint->IsBroken()) joint->TryCreate();
   }
 }
@@ -227,22 +254,43 @@ void Physics2D::ApplyQueuedTypeChanges() {
 
 void Physics2D::WriteTransforms() {
   // A body under another body is written after it, so its parent's move does not carry it off.
-  for (RigidBody2D* body : m_Bodies) {
-    if (body != nullptr && !body->isNested()) body->WriteTransform();
+  // Static and frozen bodies never move by themselves: only the others are visited.
+  if (m_LayoutChanged) RefreshLayout();  // a type changed after the step
+  m_Live.clear();
+  for (RigidBody2D* body : m_Moving) {
+    if (!body->isNested()) body->WriteTransform();
+    const b2Body* box2d = body->box2dBody();
+    if (box2d->GetType() == b2_dynamicBody && box2d->IsAwake() && box2d->IsEnabled()) {
+      m_Live.push_back(body);
+    }
   }
-  for (RigidBody2D* body : m_Bodies) {
-    if (body != nullptr && body->isNested()) body->WriteTransform();
+  for (RigidBody2D* body : m_Moving) {
+    if (body->isNested()) body->WriteTransform();
   }
 }
 
 void Physics2D::CheckJointBreaks(float dt) {
+  // Only joints on a body the solver moved carry fresh impulses; each is looked at once.
   m_Broken.clear();
-  for (Joint2D* joint : m_Joints) {
-    if (joint == nullptr || !joint->CanBreak()) continue;
-    const float force = glm::length(joint->GetReactionForce(dt));
-    const float torque = std::fabs(joint->GetReactionTorque(dt));
-    if (force > joint->breakForce() || torque > joint->breakTorque()) m_Broken.push_back(joint);
+  for (RigidBody2D* body : m_Live) {
+    for (b2JointEdge* edge = body->box2dBody()->GetJointList(); edge; edge = edge->next) {
+      Joint2D* joint = JointOf(edge->joint);
+      if (joint == nullptr || !joint->TakeBreakCheck(m_StepCount)) continue;
+      const float breakForce = joint->breakForce();
+      const float breakTorque = joint->breakTorque();
+      bool broken = false;
+      if (!std::isinf(breakForce)) {
+        const glm::vec2 force = joint->GetReactionForce(dt);
+        broken = glm::dot(force, force) > breakForce * breakForce;
+      }
+      if (!broken && !std::isinf(breakTorque)) {
+        broken = std::fabs(joint->GetReactionTorque(dt)) > breakTorque;
+      }
+      if (broken) m_Broken.push_back(joint);
+    }
   }
+  std::sort(m_Broken.begin(), m_Broken.end(),
+            [](const Joint2D* a, const Joint2D* b) { return a->Id() < b->Id(); });
   for (Joint2D* joint : m_Broken) joint->Break();
 }
 
@@ -271,7 +319,7 @@ std::uint64_t Physics2D::StateHash() const {
       hash *= 1099511628211ull;
     }
   };
-  for (const RigidBody2D* body : m_Bodies) {
+  for (const RigidBody2D* body : m_Bodies.items()) {
     if (body == nullptr || body->box2dBody() == nullptr) continue;
     const b2Body& b = *body->box2dBody();
     mix(b.GetPosition().x);

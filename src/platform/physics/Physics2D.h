@@ -8,6 +8,7 @@
 #include "platform/physics/contacts/WorldListener.h"
 #include "platform/physics/layers/CollisionMatrix.h"
 #include "platform/physics/layers/LayerMask.h"
+#include "platform/physics/SlotList.h"
 #include "platform/physics/queries/RaycastHit2D.h"
 
 #include <box2d/box2d.h>
@@ -133,6 +134,9 @@ class Physics2D : public FrameStage {
   void RemoveJoint(Joint2D& joint);
   /// Something the frozen-pair cache depends on changed (a static or frozen shape, a type).
   void InvalidateFrozenPairs() { m_Frozen.Invalidate(); }
+  /// A body's type or simulation, or a collider's attachment, changed: the step's lists of who
+  /// needs what are made again before the next step.
+  void MarkLayoutChanged() { m_LayoutChanged = true; }
   /// A body became available again: joints waiting for it are made at the next step.
   void RetryJoints() { m_JointsPending = true; }
   bool IsStepping() const { return m_World->IsLocked(); }
@@ -143,6 +147,7 @@ class Physics2D : public FrameStage {
  private:
   void MakeBox2DWorld(glm::vec2 gravity);
   void RenewIfEmpty();
+  void RefreshLayout();
   void SyncFromScene(float dt);
   void CreatePendingJoints();
   void WriteTransforms();
@@ -180,10 +185,20 @@ class Physics2D : public FrameStage {
   bool m_QueriesStartInColliders = true;
   float m_StepDelta = 0.02f;
 
-  // Registration order is creation order; removed entries leave nullptr until the next step.
-  std::vector<RigidBody2D*> m_Bodies;
-  std::vector<Collider2D*> m_Colliders;
-  std::vector<Joint2D*> m_Joints;
+  // Registration order is creation order; removed entries leave holes until the next step.
+  SlotList<RigidBody2D> m_Bodies;
+  SlotList<Collider2D> m_Colliders;
+  SlotList<Joint2D> m_Joints;
+  // Who needs what in a step, in creation order; made again when the layout changed.
+  bool m_LayoutChanged = true;
+  std::vector<RigidBody2D*> m_Moving;          // dynamic or kinematic to Box2D: poses to write
+  std::vector<b2Body*> m_Kinematic;            // enabled kinematic: tested against frozen bodies
+  std::vector<Collider2D*> m_FreeColliders;    // not on their body's object: they watch themselves
+  int m_FrozenCount = 0;
+  // This step's.
+  std::vector<RigidBody2D*> m_Movers;          // finishing a MovePosition
+  std::vector<RigidBody2D*> m_Live;            // solved: their joints may break
+  std::uint64_t m_StepCount = 0;
   std::unordered_map<std::uint64_t, Collider2D*> m_ColliderById;  // lookups only, never walked
   bool m_JointsPending = false;
   std::vector<RigidBody2D*> m_TypeChanges;
@@ -199,6 +214,8 @@ class Physics2D : public FrameStage {
   const std::vector<ColliderPair>* m_EnteredInDelivery = nullptr;
   std::size_t m_EnterCursor = 0;  // entered pairs before it have had their enter callbacks
   std::vector<PendingExit> m_PendingExits;
+  std::vector<ContactPoint2D> m_TowardsLow;   // points of the pair being delivered, per side
+  std::vector<ContactPoint2D> m_TowardsHigh;
   std::unordered_map<std::uint64_t, Collider2D*> m_LeftInDelivery;  // lookups only
 };
 

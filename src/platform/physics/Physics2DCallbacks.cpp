@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace platform {
@@ -26,9 +27,31 @@ const char* HookName(ContactPhase phase, bool trigger) {
   return trigger ? "OnTriggerExit2D" : "OnCollisionExit2D";
 }
 
-void AddComponentsOf(const SceneObject& object, std::vector<Component*>& out) {
-  for (std::size_t i = 0; i < object.ComponentCount(); ++i) out.push_back(&object.GetComponentAt(i));
-}
+/// The components to call, gathered before any is called (room inside for the usual few).
+class Receivers {
+ public:
+  void AddAll(const SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) Add(&object.GetComponentAt(i));
+  }
+  std::size_t size() const { return m_Count; }
+  Component* operator[](std::size_t i) const {
+    return i < m_Inline.size() ? m_Inline[i] : m_More[i - m_Inline.size()];
+  }
+
+ private:
+  void Add(Component* component) {
+    if (m_Count < m_Inline.size()) {
+      m_Inline[m_Count] = component;
+    } else {
+      m_More.push_back(component);
+    }
+    ++m_Count;
+  }
+
+  std::array<Component*, 16> m_Inline;
+  std::vector<Component*> m_More;
+  std::size_t m_Count = 0;
+};
 
 /// Calls `call` on every component of the collider's object, then of its body's object when
 /// that is another one. As in the engine vocabulary the game is written in, disabled
@@ -38,13 +61,12 @@ template <class Call>
 void SendTo(const Collider2D& collider, const char* hook, Call call) {
   const SceneObject& object = collider.gameObject();
   if (object.IsDestroyed() || !object.activeInHierarchy()) return;
-  std::vector<Component*> receivers;
-  AddComponentsOf(collider.gameObject(), receivers);
+  Receivers receivers;
+  receivers.AddAll(object);
   const RigidBody2D* body = collider.attachedRigidbody();
-  if (body != nullptr && &body->gameObject() != &collider.gameObject()) {
-    AddComponentsOf(body->gameObject(), receivers);
-  }
-  for (Component* receiver : receivers) {
+  if (body != nullptr && &body->gameObject() != &object) receivers.AddAll(body->gameObject());
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    Component* receiver = receivers[i];
     if (receiver->IsDestroyed()) continue;
     try {
       call(*receiver);
@@ -110,9 +132,10 @@ void Physics2D::DeliverJointBreaks() {
   m_Broken.clear();
   for (Joint2D* joint : broken) {
     if (joint->IsDestroyed()) continue;
-    std::vector<Component*> receivers;
-    AddComponentsOf(joint->gameObject(), receivers);
-    for (Component* receiver : receivers) {
+    Receivers receivers;
+    receivers.AddAll(joint->gameObject());
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Component* receiver = receivers[i];
       if (receiver->IsDestroyed()) continue;
       try {
         receiver->OnJointBreak2D(*joint);
@@ -133,15 +156,27 @@ Collider2D* Physics2D::DeliveryTarget(std::uint64_t id, ContactPhase phase) cons
 }
 
 void Physics2D::DeliverPairs(const std::vector<ColliderPair>& pairs, ContactPhase phase) {
+  // Entered and stayed pairs are all in the (equally sorted) records: one walk finds them.
+  const std::vector<ContactRecord>& records = m_Records.records();
+  std::size_t next = 0;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const ColliderPair pair = pairs[i];
     if (phase == ContactPhase::ENTER) m_EnterCursor = i + 1;
-    Collider2D* low = DeliveryTarget(pair.low, phase);
-    Collider2D* high = DeliveryTarget(pair.high, phase);
-    if (low == nullptr || high == nullptr) continue;
-    const ContactRecord* record = phase == ContactPhase::EXIT ? nullptr : m_Records.Find(pair);
-    const bool trigger = record != nullptr ? record->trigger : low->isTrigger() || high->isTrigger();
-    DeliverPair(*low, *high, phase, trigger, record);
+    if (phase == ContactPhase::EXIT) {
+      Collider2D* low = DeliveryTarget(pair.low, phase);
+      Collider2D* high = DeliveryTarget(pair.high, phase);
+      if (low != nullptr && high != nullptr) {
+        DeliverPair(*low, *high, phase, low->isTrigger() || high->isTrigger(), nullptr);
+      }
+      continue;
+    }
+    while (next < records.size() && records[next].pair < pair) ++next;
+    if (next == records.size() || records[next].pair != pair) continue;
+    const ContactRecord& record = records[next];
+    // A collider that left in an earlier callback of this step has had its exits already.
+    const bool lowHere = record.low->IsInWorld() && record.low->joinCount() == record.lowJoin;
+    const bool highHere = record.high->IsInWorld() && record.high->joinCount() == record.highJoin;
+    if (lowHere && highHere) DeliverPair(*record.low, *record.high, phase, record.trigger, &record);
   }
 }
 
@@ -152,8 +187,10 @@ void Physics2D::DeliverPair(Collider2D& low, Collider2D& high, ContactPhase phas
     SendTrigger(high, low, phase);
     return;
   }
-  std::vector<ContactPoint2D> towardsLow;
-  std::vector<ContactPoint2D> towardsHigh;
+  std::vector<ContactPoint2D>& towardsLow = m_TowardsLow;
+  std::vector<ContactPoint2D>& towardsHigh = m_TowardsHigh;
+  towardsLow.clear();
+  towardsHigh.clear();
   glm::vec2 highMinusLow(0.0f);
   if (record != nullptr) {
     // Records point from low to high; each side gets normals pointing towards itself.
@@ -185,14 +222,14 @@ void Physics2D::ExitPairsOf(Collider2D& collider) {
         continue;
       }
     }
-    const PendingExit exit{&collider, other, pair.low == id,
-                           collider.isTrigger() || other->isTrigger()};
-    if (m_Delivering) {
-      m_PendingExits.push_back(exit);
-    } else {
-      DeliverExit(exit);
-    }
+    m_PendingExits.push_back({&collider, other, pair.low == id, collider.isTrigger() || other->isTrigger()});
   }
+  if (m_Delivering) return;  // delivered once the callbacks in progress are done
+  // Delivered now; exits these callbacks cause wait their turn instead of nesting.
+  m_Delivering = true;
+  DeliverPendingExits();
+  m_Delivering = false;
+  m_LeftInDelivery.clear();
 }
 
 void Physics2D::DeliverExit(const PendingExit& exit) {

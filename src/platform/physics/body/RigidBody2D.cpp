@@ -97,6 +97,7 @@ void RigidBody2D::CreateInWorld(Physics2D& world) {
   m_WasAwake = true;
   const SceneObject* parent = gameObject().GetParent();
   m_Nested = parent != nullptr && parent->GetComponentInParent<RigidBody2D>(true) != nullptr;
+  m_Layer = gameObject().GetLayer();
   RecordSyncedVersion();
   ReattachColliders();
   ApplyMass();
@@ -131,6 +132,7 @@ void RigidBody2D::DestroyInWorld() {
   if (body->GetType() == b2_staticBody) m_World->InvalidateFrozenPairs();
   // Joints on the body are destroyed with it; the destruction listener tells their components.
   m_World->box2d().DestroyBody(body);
+  m_World->MarkLayoutChanged();
   m_World = nullptr;
 }
 
@@ -166,6 +168,7 @@ void RigidBody2D::ApplySettingsToBody() {
     if (!m_Simulated) ExitPairsOfColliders();
     m_Body->SetEnabled(m_Simulated);
     m_World->InvalidateFrozenPairs();
+    m_World->MarkLayoutChanged();
   }
 }
 
@@ -250,6 +253,7 @@ void RigidBody2D::ApplyBodyType() {
       m_Body->SetEnabled(true);
     }
     m_World->InvalidateFrozenPairs();
+    m_World->MarkLayoutChanged();
   }
   m_Body->SetFixedRotation(freezeRotation());
   ApplyMass();

@@ -170,6 +170,8 @@ class RigidBody2D : public Component {
   void SyncFromTransform(float dt);
   /// After the step: finish a MovePosition.
   void FinishMove();
+  /// A MovePosition or MoveRotation is under way in this step.
+  bool IsMoving() const { return m_Moving; }
   /// After the step: the transform follows the body.
   void WriteTransform();
   /// A body below another body: written after its ancestors.
@@ -200,6 +202,9 @@ class RigidBody2D : public Component {
   CollisionDetectionMode2D m_CollisionDetection = CollisionDetectionMode2D::DISCRETE;
   RigidbodySleepMode2D m_SleepMode = RigidbodySleepMode2D::START_AWAKE;
 
+  template <class>
+  friend class SlotList;
+  std::uint32_t m_WorldSlot = 0xFFFFFFFFu;  // place in the world's list
   // Runtime state.
   Physics2D* m_World = nullptr;
   b2Body* m_Body = nullptr;
@@ -208,6 +213,7 @@ class RigidBody2D : public Component {
   bool m_HasCustomCenter = false;
   glm::vec2 m_CustomCenter{0.0f};
   std::uint32_t m_SyncedVersion = 0;
+  int m_Layer = 0;  // of the object, as its colliders last saw it
   float m_Z = 0.0f;
   bool m_WasAwake = true;
   bool m_Nested = false;

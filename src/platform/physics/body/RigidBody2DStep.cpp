@@ -8,6 +8,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <cmath>
 
 namespace platform {
@@ -35,21 +37,28 @@ void RigidBody2D::Teleport(glm::vec2 position, float radians) {
   RebuildConstraintJoints();
 }
 
-void RigidBody2D::RecordSyncedVersion() {
-  m_SyncedVersion = transform().worldVersion();
-  for (Collider2D* collider : m_Colliders) {
-    if (&collider->gameObject() == &gameObject()) collider->NoteSyncedVersion(m_SyncedVersion);
-  }
-}
+void RigidBody2D::RecordSyncedVersion() { m_SyncedVersion = transform().worldVersion(); }
 
 void RigidBody2D::SyncFromTransform(float dt) {
   if (m_Body == nullptr) return;
+  const int layer = gameObject().GetLayer();
+  if (layer != m_Layer) {
+    m_Layer = layer;
+    for (Collider2D* collider : m_Colliders) {
+      if (collider->IsSyncedByBody()) collider->SyncLayer();
+    }
+  }
   const std::uint32_t version = transform().worldVersion();
   if (version != m_SyncedVersion) {
     const glm::vec3 position = transform().position();
     m_Z = position.z;
     Teleport({position.x, position.y}, NearestAngle(transform().rotationZ() * c_DegToRad));
     m_SyncedVersion = version;
+    // Colliders on this object share its transform: a new scale reaches them only here.
+    const std::vector<Collider2D*> colliders = m_Colliders;
+    for (Collider2D* collider : colliders) {
+      if (collider->IsSyncedByBody()) collider->SyncShape();
+    }
   }
   if (!m_MovePending && !m_RotatePending) return;
   m_VelocityBeforeMove = m_Body->GetLinearVelocity();
@@ -79,9 +88,15 @@ void RigidBody2D::WriteTransform() {
   if (!awake && !m_WasAwake) return;
   m_WasAwake = awake;
   const b2Vec2 position = m_Body->GetPosition();
+  const glm::quat turn = glm::angleAxis(m_Body->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f));
   Transform& own = transform();
-  own.SetPosition({position.x, position.y, m_Z});
-  own.SetRotationZ(m_Body->GetAngle() * c_RadToDeg);
+  if (own.parent() == nullptr) {  // world pose is the local one: no parent to undo
+    own.SetLocalPosition({position.x, position.y, m_Z});
+    own.SetLocalRotation(turn);
+  } else {
+    own.SetPosition({position.x, position.y, m_Z});
+    own.SetRotation(turn);
+  }
   RecordSyncedVersion();
 }
 

@@ -62,6 +62,7 @@ void Collider2D::OnValidate() {
 
 void Collider2D::JoinWorld(Physics2D& world) {
   m_World = &world;
+  ++m_JoinCount;
   m_Layer = gameObject().GetLayer();
   Rebuild();
 }
@@ -136,6 +137,7 @@ void Collider2D::Rebuild() {
   }
   m_SyncedVersion = transform().worldVersion();
   if (host->GetType() == b2_staticBody) m_World->InvalidateFrozenPairs();
+  m_World->MarkLayoutChanged();
 }
 
 b2Body* Collider2D::CreateOwnHost() {
@@ -182,6 +184,7 @@ void Collider2D::ForgetFixture(b2Fixture* fixture) {
   if (fixture->GetBody() == m_Host) {
     m_Host = nullptr;  // made again at the next step
     m_OwnsHost = false;
+    if (m_World != nullptr) m_World->MarkLayoutChanged();
   }
 }
 
@@ -193,12 +196,8 @@ void Collider2D::SyncFromScene() {
     Rebuild();
     return;
   }
-  const int layer = gameObject().GetLayer();
-  if (layer != m_Layer) {
-    m_Layer = layer;
-    for (b2Fixture* fixture : m_Fixtures) fixture->Refilter();
-    m_World->InvalidateFrozenPairs();
-  }
+  SyncLayer();
+  if (IsSyncedByBody()) return;
   const std::uint32_t version = transform().worldVersion();
   if (version == m_SyncedVersion) return;
   m_SyncedVersion = version;
@@ -207,6 +206,22 @@ void Collider2D::SyncFromScene() {
     m_Host->SetTransform({position.x, position.y}, transform().rotationZ() * c_DegToRad);
     m_World->InvalidateFrozenPairs();
   }
+  SyncShape();
+}
+
+void Collider2D::SyncLayer() {
+  const int layer = gameObject().GetLayer();
+  if (layer == m_Layer) return;
+  m_Layer = layer;
+  for (b2Fixture* fixture : m_Fixtures) fixture->Refilter();
+  m_World->InvalidateFrozenPairs();
+}
+
+bool Collider2D::IsSyncedByBody() const {
+  return m_Host != nullptr && m_Attached != nullptr && &m_Attached->gameObject() == &gameObject();
+}
+
+void Collider2D::SyncShape() {
   if (!(ComputeFrame(m_Attached) == m_Frame)) Rebuild();
 }
 

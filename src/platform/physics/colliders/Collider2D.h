@@ -61,6 +61,8 @@ class Collider2D : public Component {
 
   // --- For the world and bodies ---------------------------------------------------------------
   bool IsInWorld() const { return m_World != nullptr; }
+  /// Counts its joins to a world: a record taken before it left and came back is stale.
+  std::uint32_t joinCount() const { return m_JoinCount; }
   void JoinWorld(Physics2D& world);
   void LeaveWorld();
   void ForgetWorld();
@@ -72,7 +74,12 @@ class Collider2D : public Component {
   RigidBody2D* FindBody() const;
   /// Before the step: follow the layer, the scale and the pose under the body.
   void SyncFromScene();
-  void NoteSyncedVersion(std::uint32_t version) { m_SyncedVersion = version; }
+  /// On its body's own object: the body watches the shared transform and calls SyncShape.
+  bool IsSyncedByBody() const;
+  /// Rebuilds the shapes when the scale or the pose under the body changed.
+  void SyncShape();
+  /// Filters its contacts again when its object's layer changed.
+  void SyncLayer();
   /// Its fixture was destroyed along with a body (Box2D's destruction notice).
   void ForgetFixture(b2Fixture* fixture);
 
@@ -96,6 +103,9 @@ class Collider2D : public Component {
   b2Body* CreateOwnHost();
   void ApplyMaterial();
 
+  template <class>
+  friend class SlotList;
+  std::uint32_t m_WorldSlot = 0xFFFFFFFFu;  // place in the world's list
   Physics2D* m_World = nullptr;
   RigidBody2D* m_Attached = nullptr;
   b2Body* m_Host = nullptr;
@@ -103,6 +113,7 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> m_Fixtures;
   ShapeFrame m_Frame;
   std::uint32_t m_SyncedVersion = 0;
+  std::uint32_t m_JoinCount = 0;
   int m_Layer = 0;
 };
 

@@ -11,7 +11,7 @@ Collision2D::Collision2D(Collider2D& receiver, Collider2D& other, glm::vec2 rela
     : m_Receiver(&receiver),
       m_Other(&other),
       m_RelativeVelocity(relativeVelocity),
-      m_Contacts(contacts.begin(), contacts.end()) {}
+      m_Contacts(contacts) {}
 
 RigidBody2D* Collision2D::rigidbody() const { return m_Other->attachedRigidbody(); }
 RigidBody2D* Collision2D::otherRigidbody() const { return m_Receiver->attachedRigidbody(); }

@@ -5,7 +5,6 @@
 #include <glm/vec2.hpp>
 
 #include <span>
-#include <vector>
 
 namespace platform {
 
@@ -28,7 +27,8 @@ struct ContactPoint2D {
 };
 
 /// A collision as seen from one side: `otherCollider()` is the receiving collider, `collider()`
-/// the one it touched (the names follow the engine vocabulary the game was written in).
+/// the one it touched (the names follow the engine vocabulary the game was written in). Valid
+/// during the callback only: copy what is to be kept.
 class Collision2D {
  public:
   Collision2D(Collider2D& receiver, Collider2D& other, glm::vec2 relativeVelocity,
@@ -52,13 +52,13 @@ class Collision2D {
   /// Contact `index` (0..contactCount-1); an index out of range gives a zero point.
   ContactPoint2D GetContact(int index) const;
   /// Empty on exit.
-  const std::vector<ContactPoint2D>& contacts() const { return m_Contacts; }
+  std::span<const ContactPoint2D> contacts() const { return m_Contacts; }
 
  private:
   Collider2D* m_Receiver;
   Collider2D* m_Other;
   glm::vec2 m_RelativeVelocity;
-  std::vector<ContactPoint2D> m_Contacts;
+  std::span<const ContactPoint2D> m_Contacts;
 };
 
 }  // namespace platform

@@ -15,11 +15,14 @@ glm::vec2 PointVelocity(const b2Body& body, b2Vec2 point) {
 
 /// Fills the entry's pair, kind and orientation; true when fixture a holds the low collider.
 bool StartEntry(ContactEntry& entry, const b2Fixture& a, const b2Fixture& b) {
-  const std::uint64_t idA = ColliderOf(&a)->Id();
-  const std::uint64_t idB = ColliderOf(&b)->Id();
-  entry.pair = ColliderPair::Of(idA, idB);
+  Collider2D* colliderA = ColliderOf(&a);
+  Collider2D* colliderB = ColliderOf(&b);
+  const bool aIsLow = colliderA->Id() < colliderB->Id();
+  entry.pair = ColliderPair::Of(colliderA->Id(), colliderB->Id());
+  entry.low = aIsLow ? colliderA : colliderB;
+  entry.high = aIsLow ? colliderB : colliderA;
   entry.trigger = a.IsSensor() || b.IsSensor();
-  return idA < idB;
+  return aIsLow;
 }
 
 void FillPoints(ContactEntry& entry, const b2Fixture& a, const b2Fixture& b, bool aIsLow,
@@ -66,25 +69,33 @@ ContactEntry EntryOf(const b2Fixture& a, const b2Fixture& b, const ShapeTouch& t
 
 void ContactRecords::BeginStep() {
   m_Entries.clear();
+  m_Keys.clear();
   m_Impacts.clear();
   m_Records.clear();
   m_Points.clear();
 }
 
 void ContactRecords::NoteImpact(ColliderPair pair, glm::vec2 highMinusLow) {
-  m_Impacts.push_back({pair, highMinusLow});
+  m_Impacts.push_back({pair, static_cast<std::uint32_t>(m_Impacts.size()), highMinusLow});
 }
 
 void ContactRecords::Finish() {
-  // Stable: the points of one pair keep the (deterministic) order they were found in.
-  std::stable_sort(m_Entries.begin(), m_Entries.end(),
-                   [](const ContactEntry& x, const ContactEntry& y) { return x.pair < y.pair; });
-  std::stable_sort(m_Impacts.begin(), m_Impacts.end(),
-                   [](const Impact& x, const Impact& y) { return x.pair < y.pair; });
-  for (const ContactEntry& entry : m_Entries) {
+  // Ties keep the (deterministic) order entries were found in.
+  std::sort(m_Keys.begin(), m_Keys.end(), [](const Key& x, const Key& y) {
+    return x.pair != y.pair ? x.pair < y.pair : x.order < y.order;
+  });
+  std::sort(m_Impacts.begin(), m_Impacts.end(), [](const Impact& x, const Impact& y) {
+    return x.pair != y.pair ? x.pair < y.pair : x.order < y.order;
+  });
+  for (const Key& key : m_Keys) {
+    const ContactEntry& entry = m_Entries[key.order];
     if (m_Records.empty() || m_Records.back().pair != entry.pair) {
       ContactRecord& record = m_Records.emplace_back();
       record.pair = entry.pair;
+      record.low = entry.low;
+      record.high = entry.high;
+      record.lowJoin = entry.low->joinCount();
+      record.highJoin = entry.high->joinCount();
       record.trigger = entry.trigger;
       record.firstPoint = static_cast<std::uint32_t>(m_Points.size());
       record.relativeVelocity = entry.relativeVelocity;

@@ -16,9 +16,13 @@ namespace platform {
 
 enum class ContactPhase { ENTER, STAY, EXIT };
 
+class Collider2D;
+
 /// One touching child-shape pair, with normals from the pair's low collider to its high one.
 struct ContactEntry {
   ColliderPair pair;
+  Collider2D* low = nullptr;
+  Collider2D* high = nullptr;
   bool trigger = false;
   int pointCount = 0;
   ContactPoint2D points[b2_maxManifoldPoints];
@@ -31,9 +35,14 @@ ContactEntry EntryOf(const b2Contact& contact);
 /// A pair the wrapper found touching (touch.world from fixture a's side).
 ContactEntry EntryOf(const b2Fixture& a, const b2Fixture& b, const ShapeTouch& touch);
 
-/// All of one step's touching pairs, merged per collider pair.
+/// All of one step's touching pairs, merged per collider pair. The colliders are those of
+/// the step; a callback may since have taken one out of the world (see Collider2D::joinCount).
 struct ContactRecord {
   ColliderPair pair;
+  Collider2D* low = nullptr;
+  Collider2D* high = nullptr;
+  std::uint32_t lowJoin = 0;
+  std::uint32_t highJoin = 0;
   bool trigger = false;
   std::uint32_t firstPoint = 0;
   std::uint32_t pointCount = 0;
@@ -46,7 +55,10 @@ class ContactRecords {
   void BeginStep();
   /// A pair began touching inside Box2D's step: its velocity before the solver (first wins).
   void NoteImpact(ColliderPair pair, glm::vec2 highMinusLow);
-  void Add(const ContactEntry& entry) { m_Entries.push_back(entry); }
+  void Add(const ContactEntry& entry) {
+    m_Keys.push_back({entry.pair, static_cast<std::uint32_t>(m_Entries.size())});
+    m_Entries.push_back(entry);
+  }
   /// Merges the entries into one record per pair; impacts replace the velocity of pairs that
   /// began touching in the step.
   void Finish();
@@ -58,10 +70,18 @@ class ContactRecords {
  private:
   struct Impact {
     ColliderPair pair;
+    std::uint32_t order;
     glm::vec2 velocity;
   };
 
+  /// Sorting keys: entries are large, so their places are sorted instead.
+  struct Key {
+    ColliderPair pair;
+    std::uint32_t order;
+  };
+
   std::vector<ContactEntry> m_Entries;
+  std::vector<Key> m_Keys;
   std::vector<Impact> m_Impacts;
   std::vector<ContactRecord> m_Records;
   std::vector<ContactPoint2D> m_Points;

@@ -69,10 +69,10 @@ bool IsFrozenBody(const b2Body& body) {
 }
 
 void FrozenPairs::Collect(b2World& world, const WorldListener& filter,
-                          std::vector<ContactEntry>& out) {
+                          const std::vector<b2Body*>& kinematic, std::vector<ContactEntry>& out) {
   if (!m_Valid) Rebuild(world, filter);
   out.insert(out.end(), m_Cached.begin(), m_Cached.end());
-  CollectKinematic(world, filter, out);
+  CollectKinematic(world, filter, kinematic, out);
 }
 
 void FrozenPairs::Rebuild(b2World& world, const WorldListener& filter) {
@@ -97,11 +97,11 @@ void FrozenPairs::Rebuild(b2World& world, const WorldListener& filter) {
   ++m_Rebuilds;
 }
 
-void FrozenPairs::CollectKinematic(b2World& world, const WorldListener& filter,
+void FrozenPairs::CollectKinematic(const b2World& world, const WorldListener& filter,
+                                   const std::vector<b2Body*>& kinematic,
                                    std::vector<ContactEntry>& out) const {
   const b2BroadPhase& tree = world.GetContactManager().m_broadPhase;
-  for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+  for (b2Body* body : kinematic) {
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
         const ProxyQuery query(tree, TightBox(*fixture, child));

@@ -20,15 +20,16 @@ class WorldListener;
 class FrozenPairs {
  public:
   void Invalidate() { m_Valid = false; }
-  /// Appends this step's pairs to `out`.
-  void Collect(b2World& world, const WorldListener& filter, std::vector<ContactEntry>& out);
+  /// Appends this step's pairs to `out`; `kinematic` lists the world's enabled kinematic bodies.
+  void Collect(b2World& world, const WorldListener& filter, const std::vector<b2Body*>& kinematic,
+               std::vector<ContactEntry>& out);
   /// Number of times the cached pairs were rebuilt (for tests and benchmarks).
   int rebuildCount() const { return m_Rebuilds; }
 
  private:
   void Rebuild(b2World& world, const WorldListener& filter);
-  void CollectKinematic(b2World& world, const WorldListener& filter,
-                        std::vector<ContactEntry>& out) const;
+  void CollectKinematic(const b2World& world, const WorldListener& filter,
+                        const std::vector<b2Body*>& kinematic, std::vector<ContactEntry>& out) const;
 
   bool m_Valid = false;
   int m_Rebuilds = 0;

@@ -154,14 +154,10 @@ float Joint2D::reactionTorque() const {
   return m_World != nullptr ? GetReactionTorque(m_World->stepDelta()) : 0.0f;
 }
 
-bool Joint2D::CanBreak() const {
-  if (m_Joint == nullptr) return false;
-  if (std::isinf(m_BreakForce) && std::isinf(m_BreakTorque)) return false;
-  // Between two bodies Box2D did not solve (frozen, static, asleep) the impulses are stale.
-  auto solved = [](const b2Body* body) {
-    return body->GetType() != b2_staticBody && body->IsAwake() && body->IsEnabled();
-  };
-  return solved(m_Joint->GetBodyA()) || solved(m_Joint->GetBodyB());
+bool Joint2D::TakeBreakCheck(std::uint64_t step) {
+  if (m_BreakCheckedStep == step || m_Joint == nullptr) return false;
+  m_BreakCheckedStep = step;
+  return !std::isinf(m_BreakForce) || !std::isinf(m_BreakTorque);
 }
 
 void Joint2D::Break() {

@@ -5,6 +5,8 @@
 #include "platform/scene/Ref.h"
 
 #include <box2d/box2d.h>
+
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include <limits>
@@ -64,7 +66,8 @@ class Joint2D : public Component {
   /// Box2D destroyed it with one of its bodies.
   void ForgetBox2DJoint() { m_Joint = nullptr; }
   void ForgetWorld();
-  bool CanBreak() const;
+  /// True once per step for a joint with a break limit: the world checks it then.
+  bool TakeBreakCheck(std::uint64_t step);
   /// The reaction passed a limit: removed from Box2D, never made again.
   void Break();
   bool IsBroken() const { return m_Broken; }
@@ -90,10 +93,14 @@ class Joint2D : public Component {
   float m_BreakForce = std::numeric_limits<float>::infinity();
   float m_BreakTorque = std::numeric_limits<float>::infinity();
 
+  template <class>
+  friend class SlotList;
+  std::uint32_t m_WorldSlot = 0xFFFFFFFFu;  // place in the world's list
   Physics2D* m_World = nullptr;
   b2Joint* m_Joint = nullptr;
   bool m_Broken = false;
   bool m_Misconfigured = false;
+  std::uint64_t m_BreakCheckedStep = 0;
 };
 
 /// A joint with an anchor on each body. m_Anchor is in the first body's space; m_ConnectedAnchor
