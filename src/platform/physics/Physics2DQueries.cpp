@@ -14,63 +14,11 @@ namespace {
 
 bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->Id() < b->Id(); }
 
-/// Fixtures whose broad-phase box overlaps a box, in the tree's order.
-class FixtureQuery : public b2QueryCallback {
- public:
-  FixtureQuery(const b2World& world, const b2AABB& box) { world.QueryAABB(this, box); }
-  bool ReportFixture(b2Fixture* fixture) override {
-    m_Found.push_back(fixture);
-    return true;
-  }
-  const std::vector<b2Fixture*>& found() const { return m_Found; }
-
- private:
-  std::vector<b2Fixture*> m_Found;
-};
-
-/// Every ray hit, or only the nearest (clipping the ray as Box2D goes).
-class RayQuery : public b2RayCastCallback {
- public:
-  RayQuery(const Physics2D& world, LayerMask mask, bool nearestOnly,
-           const std::vector<const Collider2D*>& skip)
-      : m_World(world), m_Mask(mask), m_NearestOnly(nearestOnly), m_Skip(skip) {}
-
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override;
-
-  struct Hit {
-    Collider2D* collider;
-    b2Vec2 point;
-    b2Vec2 normal;
-    float fraction;
-  };
-  std::vector<Hit> hits;
-
- private:
-  const Physics2D& m_World;
-  LayerMask m_Mask;
-  bool m_NearestOnly;
-  const std::vector<const Collider2D*>& m_Skip;
-};
-
-}  // namespace
-
 // A fixture a query may report: a collider's, in the mask, and no trigger unless triggers count.
-static bool Accepts(const Physics2D& world, const b2Fixture& fixture, LayerMask mask) {
+bool Accepts(const Physics2D& world, const b2Fixture& fixture, LayerMask mask) {
   const Collider2D* collider = ColliderOf(&fixture);
   if (collider == nullptr || !mask.Contains(collider->physicsLayer())) return false;
   return world.queriesHitTriggers() || !fixture.IsSensor();
-}
-
-namespace {
-
-float RayQuery::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                              float fraction) {
-  if (!Accepts(m_World, *fixture, m_Mask)) return -1.0f;  // ignore, keep going
-  Collider2D* collider = ColliderOf(fixture);
-  if (std::find(m_Skip.begin(), m_Skip.end(), collider) != m_Skip.end()) return -1.0f;
-  hits.push_back({collider, point, normal, fraction});
-  return m_NearestOnly ? fraction : 1.0f;
 }
 
 b2AABB BoxAround(glm::vec2 center, glm::vec2 halfExtent) {
@@ -80,32 +28,198 @@ b2AABB BoxAround(glm::vec2 center, glm::vec2 halfExtent) {
   return box;
 }
 
-/// Colliders with a child shape overlapping `probe`, sorted by creation, each once.
-std::vector<Collider2D*> Overlapping(const Physics2D& world, b2World& box2d, const b2Shape& probe,
-                                     const b2Transform& probePose, LayerMask mask) {
-  b2AABB box;
-  probe.ComputeAABB(&box, probePose, 0);
-  std::vector<Collider2D*> found;
-  const FixtureQuery query(box2d, box);
-  for (const b2Fixture* fixture : query.found()) {
-    if (!Accepts(world, *fixture, mask)) continue;
-    const b2Shape& shape = *fixture->GetShape();
-    for (int child = 0; child < shape.GetChildCount(); ++child) {
-      if (b2TestOverlap(&probe, 0, &shape, child, probePose, fixture->GetBody()->GetTransform())) {
-        found.push_back(ColliderOf(fixture));
-        break;
-      }
-    }
+/// The colliders whose fixtures pass `test`, from a broad-phase box: every one (into `all`,
+/// unsorted, with repeats) or, without `all`, only the earliest made (testing nothing that
+/// could not beat it, and allocating nothing).
+template <class Test>
+class OverlapQuery : public b2QueryCallback {
+ public:
+  OverlapQuery(const Physics2D& world, const b2World& box2d, const b2AABB& box, LayerMask mask,
+               Test test, std::vector<Collider2D*>* all)
+      : m_World(world), m_Mask(mask), m_Test(test), m_All(all) {
+    box2d.QueryAABB(this, box);
   }
-  std::sort(found.begin(), found.end(), ByCreation);
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (!Accepts(m_World, *fixture, m_Mask)) return true;
+    Collider2D* collider = ColliderOf(fixture);
+    if (m_All == nullptr && m_First != nullptr && !ByCreation(collider, m_First)) return true;
+    if (!m_Test(*fixture)) return true;
+    if (m_All != nullptr) {
+      m_All->push_back(collider);
+    } else {
+      m_First = collider;
+    }
+    return true;
+  }
+  Collider2D* first() const { return m_First; }
+
+ private:
+  const Physics2D& m_World;
+  LayerMask m_Mask;
+  Test m_Test;
+  std::vector<Collider2D*>* m_All;
+  Collider2D* m_First = nullptr;
+};
+
+void SortUnique(std::vector<Collider2D*>& colliders) {
+  std::sort(colliders.begin(), colliders.end(), ByCreation);
+  colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
 }
 
-b2Transform Identity() {
+/// Colliders overlapping a probe shape (one child), all of them or the earliest made.
+Collider2D* OverlapShape(const Physics2D& world, const b2World& box2d, const b2Shape& probe,
+                         LayerMask mask, std::vector<Collider2D*>* all) {
   b2Transform pose;
   pose.SetIdentity();
-  return pose;
+  b2AABB box;
+  probe.ComputeAABB(&box, pose, 0);
+  auto test = [&probe, &pose](const b2Fixture& fixture) {
+    const b2Shape& shape = *fixture.GetShape();
+    for (int child = 0; child < shape.GetChildCount(); ++child) {
+      if (b2TestOverlap(&probe, 0, &shape, child, pose, fixture.GetBody()->GetTransform())) return true;
+    }
+    return false;
+  };
+  const OverlapQuery query(world, box2d, box, mask, test, all);
+  if (all != nullptr) SortUnique(*all);
+  return query.first();
+}
+
+/// Colliders with a shape containing the point, all of them or the earliest made.
+Collider2D* ContainingPoint(const Physics2D& world, const b2World& box2d, glm::vec2 point,
+                            LayerMask mask, std::vector<Collider2D*>* all) {
+  const b2Vec2 at = ToB2(point);
+  auto test = [at](const b2Fixture& fixture) { return fixture.TestPoint(at); };
+  const OverlapQuery query(world, box2d, BoxAround(point, glm::vec2(b2_linearSlop * 0.1f)), mask,
+                           test, all);
+  if (all != nullptr) SortUnique(*all);
+  return query.first();
+}
+
+/// Every ray hit, or only the nearest (clipping the ray as Box2D goes, storing nothing).
+class RayQuery : public b2RayCastCallback {
+ public:
+  struct Hit {
+    Collider2D* collider;
+    b2Vec2 point;
+    b2Vec2 normal;
+    float fraction;
+  };
+
+  RayQuery(const Physics2D& world, LayerMask mask, bool nearestOnly,
+           const std::vector<Collider2D*>& skip)
+      : m_World(world), m_Mask(mask), m_NearestOnly(nearestOnly), m_Skip(skip) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    if (!Accepts(m_World, *fixture, m_Mask)) return -1.0f;  // ignore it, keep going
+    Collider2D* collider = ColliderOf(fixture);
+    if (!m_Skip.empty() && std::find(m_Skip.begin(), m_Skip.end(), collider) != m_Skip.end()) {
+      return -1.0f;
+    }
+    const Hit hit{collider, point, normal, fraction};
+    if (!m_NearestOnly) {
+      hits.push_back(hit);
+      return 1.0f;
+    }
+    if (nearest.collider == nullptr || fraction < nearest.fraction ||
+        (fraction == nearest.fraction && ByCreation(collider, nearest.collider))) {
+      nearest = hit;
+    }
+    return fraction;
+  }
+
+  std::vector<Hit> hits;
+  Hit nearest{nullptr, {0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f};
+
+ private:
+  const Physics2D& m_World;
+  LayerMask m_Mask;
+  bool m_NearestOnly;
+  const std::vector<Collider2D*>& m_Skip;
+};
+
+RaycastHit2D ToHit(const RayQuery::Hit& hit, float distance) {
+  return {hit.collider, ToGlm(hit.point), ToGlm(hit.normal), hit.fraction * distance, hit.fraction};
+}
+
+/// A ray's unit direction and length, or false when the ray is unusable.
+bool PrepareRay(glm::vec2 origin, glm::vec2 direction, float& distance, glm::vec2& unit) {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !std::isfinite(origin.x + origin.y) ||
+      std::isnan(distance)) {
+    return false;
+  }
+  unit = direction / length;
+  distance = std::min(distance, Physics2D::c_MaxRayDistance);
+  return true;
+}
+
+/// The nearest hit; Box2D never reports a shape containing the start, the world's rule decides.
+RaycastHit2D CastNearest(const Physics2D& world, const b2World& box2d, glm::vec2 origin,
+                         glm::vec2 direction, float distance, LayerMask mask) {
+  glm::vec2 unit;
+  if (!PrepareRay(origin, direction, distance, unit)) return {};
+  std::vector<Collider2D*> containing;
+  if (world.queriesStartInColliders()) {
+    if (Collider2D* first = ContainingPoint(world, box2d, origin, mask, nullptr)) {
+      return {first, origin, -unit, 0.0f, 0.0f};
+    }
+  } else {
+    ContainingPoint(world, box2d, origin, mask, &containing);
+  }
+  if (!(distance > 0.0f)) return {};
+  RayQuery query(world, mask, true, containing);
+  box2d.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
+  return query.nearest.collider != nullptr ? ToHit(query.nearest, distance) : RaycastHit2D{};
+}
+
+/// Every collider hit once (its nearest hit), by distance, ties by creation.
+std::vector<RaycastHit2D> CastAll(const Physics2D& world, const b2World& box2d, glm::vec2 origin,
+                                  glm::vec2 direction, float distance, LayerMask mask) {
+  std::vector<RaycastHit2D> hits;
+  glm::vec2 unit;
+  if (!PrepareRay(origin, direction, distance, unit)) return hits;
+  std::vector<Collider2D*> containing;
+  ContainingPoint(world, box2d, origin, mask, &containing);
+  if (world.queriesStartInColliders()) {
+    for (Collider2D* collider : containing) hits.push_back({collider, origin, -unit, 0.0f, 0.0f});
+  }
+  if (!(distance > 0.0f)) return hits;
+  RayQuery query(world, mask, false, containing);
+  box2d.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
+  std::sort(query.hits.begin(), query.hits.end(), [](const auto& a, const auto& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : ByCreation(a.collider, b.collider);
+  });
+  std::vector<const Collider2D*> seen;
+  for (const auto& hit : query.hits) {
+    if (std::find(seen.begin(), seen.end(), hit.collider) != seen.end()) continue;
+    seen.push_back(hit.collider);
+    hits.push_back(ToHit(hit, distance));
+  }
+  return hits;
+}
+
+bool IsUsableCircle(glm::vec2 center, float radius) {
+  return radius >= 0.0f && std::isfinite(center.x + center.y + radius);
+}
+
+bool IsUsableBox(glm::vec2 center, glm::vec2 size, float angleDegrees) {
+  return size.x > 0.0f && size.y > 0.0f && std::isfinite(center.x + center.y + angleDegrees);
+}
+
+b2CircleShape CircleProbe(glm::vec2 center, float radius) {
+  b2CircleShape probe;
+  probe.m_p = ToB2(center);
+  probe.m_radius = radius;
+  return probe;
+}
+
+b2PolygonShape BoxProbe(glm::vec2 center, glm::vec2 size, float angleDegrees) {
+  b2PolygonShape probe;
+  probe.SetAsBox(0.5f * size.x, 0.5f * size.y, ToB2(center), angleDegrees * c_DegToRad);
+  probe.m_radius = 0.0f;  // the box exactly, without Box2D's polygon skin
+  return probe;
 }
 
 }  // namespace
@@ -113,29 +227,22 @@ b2Transform Identity() {
 // --- Overlaps --------------------------------------------------------------------------------------
 
 Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask mask) const {
-  const glm::vec2 tiny(b2_linearSlop * 0.1f);
-  const FixtureQuery query(*m_World, BoxAround(point, tiny));
-  Collider2D* best = nullptr;
-  for (const b2Fixture* fixture : query.found()) {
-    if (!Accepts(*this, *fixture, mask) || !fixture->TestPoint(ToB2(point))) continue;
-    Collider2D* collider = ColliderOf(fixture);
-    if (best == nullptr || ByCreation(collider, best)) best = collider;
-  }
-  return best;
+  if (!std::isfinite(point.x + point.y)) return nullptr;
+  return ContainingPoint(*this, *m_World, point, mask, nullptr);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float radius,
                                                      LayerMask mask) const {
-  if (!(radius >= 0.0f) || !std::isfinite(center.x + center.y + radius)) return {};
-  b2CircleShape probe;
-  probe.m_p = ToB2(center);
-  probe.m_radius = radius;
-  return Overlapping(*this, *m_World, probe, Identity(), mask);
+  std::vector<Collider2D*> found;
+  if (IsUsableCircle(center, radius)) {
+    OverlapShape(*this, *m_World, CircleProbe(center, radius), mask, &found);
+  }
+  return found;
 }
 
 Collider2D* Physics2D::OverlapCircle(glm::vec2 center, float radius, LayerMask mask) const {
-  const std::vector<Collider2D*> found = OverlapCircleAll(center, radius, mask);
-  return found.empty() ? nullptr : found.front();
+  if (!IsUsableCircle(center, radius)) return nullptr;
+  return OverlapShape(*this, *m_World, CircleProbe(center, radius), mask, nullptr);
 }
 
 int Physics2D::OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results,
@@ -148,91 +255,29 @@ int Physics2D::OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<C
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size,
                                                   float angleDegrees, LayerMask mask) const {
-  if (!(size.x > 0.0f && size.y > 0.0f) || !std::isfinite(center.x + center.y + angleDegrees)) {
-    return {};
+  std::vector<Collider2D*> found;
+  if (IsUsableBox(center, size, angleDegrees)) {
+    OverlapShape(*this, *m_World, BoxProbe(center, size, angleDegrees), mask, &found);
   }
-  b2PolygonShape probe;
-  probe.SetAsBox(0.5f * size.x, 0.5f * size.y, ToB2(center), angleDegrees * c_DegToRad);
-  probe.m_radius = 0.0f;  // the box exactly, without Box2D's polygon skin
-  return Overlapping(*this, *m_World, probe, Identity(), mask);
+  return found;
 }
 
 Collider2D* Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees,
                                   LayerMask mask) const {
-  const std::vector<Collider2D*> found = OverlapBoxAll(center, size, angleDegrees, mask);
-  return found.empty() ? nullptr : found.front();
+  if (!IsUsableBox(center, size, angleDegrees)) return nullptr;
+  return OverlapShape(*this, *m_World, BoxProbe(center, size, angleDegrees), mask, nullptr);
 }
 
 // --- Ray casts -------------------------------------------------------------------------------------
 
-namespace {
-
-/// Colliders with a shape containing `point`, sorted by creation, each once.
-std::vector<const Collider2D*> Containing(const Physics2D& world, const b2World& box2d,
-                                          glm::vec2 point, LayerMask mask) {
-  std::vector<const Collider2D*> containing;
-  const FixtureQuery query(box2d, BoxAround(point, glm::vec2(b2_linearSlop * 0.1f)));
-  for (const b2Fixture* fixture : query.found()) {
-    if (Accepts(world, *fixture, mask) && fixture->TestPoint(ToB2(point))) {
-      containing.push_back(ColliderOf(fixture));
-    }
-  }
-  std::sort(containing.begin(), containing.end(), ByCreation);
-  containing.erase(std::unique(containing.begin(), containing.end()), containing.end());
-  return containing;
-}
-
-/// The ray cast behind Raycast and RaycastAll; `nearestOnly` lets Box2D clip the ray as it goes.
-std::vector<RaycastHit2D> CastRay(const Physics2D& world, const b2World& box2d, glm::vec2 origin,
-                                  glm::vec2 direction, float distance, LayerMask mask,
-                                  bool nearestOnly) {
-  std::vector<RaycastHit2D> hits;
-  const float length = glm::length(direction);
-  if (!(length > 0.0f) || !std::isfinite(length) || !std::isfinite(origin.x + origin.y) ||
-      std::isnan(distance)) {
-    return hits;
-  }
-  const glm::vec2 unit = direction / length;
-  distance = std::min(distance, Physics2D::c_MaxRayDistance);
-
-  // Box2D never reports a shape containing the start; the world's rule decides.
-  const std::vector<const Collider2D*> containing = Containing(world, box2d, origin, mask);
-  if (world.queriesStartInColliders()) {
-    for (const Collider2D* collider : containing) {
-      hits.push_back({const_cast<Collider2D*>(collider), origin, -unit, 0.0f, 0.0f});
-      if (nearestOnly) return hits;
-    }
-  }
-  if (!(distance > 0.0f)) return hits;
-  RayQuery query(world, mask, nearestOnly, containing);
-  box2d.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
-  // The nearest hit of each collider, by distance, ties by creation.
-  std::sort(query.hits.begin(), query.hits.end(), [](const auto& a, const auto& b) {
-    return a.fraction != b.fraction ? a.fraction < b.fraction : ByCreation(a.collider, b.collider);
-  });
-  std::vector<const Collider2D*> seen;
-  for (const auto& hit : query.hits) {
-    if (std::find(seen.begin(), seen.end(), hit.collider) != seen.end()) continue;
-    seen.push_back(hit.collider);
-    hits.push_back({hit.collider, ToGlm(hit.point), ToGlm(hit.normal), hit.fraction * distance,
-                    hit.fraction});
-    if (nearestOnly) break;
-  }
-  return hits;
-}
-
-}  // namespace
-
 std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction,
                                                 float distance, LayerMask mask) const {
-  return CastRay(*this, *m_World, origin, direction, distance, mask, false);
+  return CastAll(*this, *m_World, origin, direction, distance, mask);
 }
 
 RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
                                 LayerMask mask) const {
-  const std::vector<RaycastHit2D> hits =
-      CastRay(*this, *m_World, origin, direction, distance, mask, true);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  return CastNearest(*this, *m_World, origin, direction, distance, mask);
 }
 
 int Physics2D::RaycastNonAlloc(glm::vec2 origin, glm::vec2 direction, std::span<RaycastHit2D> results,
