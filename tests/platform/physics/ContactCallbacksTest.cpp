@@ -201,6 +201,21 @@ TEST_F(ContactCallbacksTest, FrozenBodiesTouchEachOtherAndNewStaticShapes) {
       << "a static trigger made later is found against the frozen body";
 }
 
+TEST_F(ContactCallbacksTest, AFrozenBodyMovedByCodeLeavesAndEntersStaticTriggers) {
+  Trigger({0.0f, 0.0f});
+  SceneObject& ball = Ball({0.0f, 0.0f});
+  ball.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+  Step();
+  EXPECT_EQ(TakeHeard(), (Lines{"trigger.TriggerEnter(Ball)", "ball.TriggerEnter(Trigger)"}));
+  ball.transform().SetPosition({5.0f, 0.0f, 0.0f});
+  Step();
+  EXPECT_EQ(TakeHeard(), (Lines{"trigger.TriggerExit(Ball)", "ball.TriggerExit(Trigger)"}))
+      << "the frozen pairs follow a teleport";
+  ball.transform().SetPosition({0.5f, 0.0f, 0.0f});
+  Step();
+  EXPECT_EQ(TakeHeard(), (Lines{"trigger.TriggerEnter(Ball)", "ball.TriggerEnter(Trigger)"}));
+}
+
 struct MatrixCase {
   std::string name;
   bool ignore;

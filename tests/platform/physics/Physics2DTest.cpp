@@ -1,7 +1,12 @@
 #include "PhysicsFixture.h"
 
 #include "platform/physics/PhysicsSettings2D.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/TemplateJson.h"
 #include "platform/physics/colliders/PolygonCollider2D.h"
+#include "platform/physics/joints/DistanceJoint2D.h"
 #include "platform/physics/joints/HingeJoint2D.h"
 #include "platform/physics/joints/SpringJoint2D.h"
 #include "platform/scene/FieldList.h"
@@ -113,6 +118,39 @@ TEST_F(Physics2DTest, SettingsComeFromTheSettingsAsset) {
   EXPECT_EQ(LayerMask::NameToLayer("Water"), -1) << "the file's names replace the built-in ones";
   EXPECT_FALSE(m_World->collisionMatrix().Collides(8, 9));
   EXPECT_TRUE(m_World->collisionMatrix().Collides(8, 8));
+}
+
+TEST_F(Physics2DTest, APhysicsTemplateLoadsFromJsonAndWorksWhenCopied) {
+  RegisterPhysicsTypes();
+  EXPECT_TRUE(ComponentRegistry::IsRegistered("HingeJoint2D"));
+  const nlohmann::json json = nlohmann::json::parse(R"({
+    "name": "Pair",
+    "children": [
+      {"name": "A", "id": 1, "transform": {"position": [0, 0]},
+       "components": [{"type": "RigidBody2D", "fields": {"m_BodyType": "Static"}},
+                      {"type": "CircleCollider2D", "fields": {"m_Radius": 0.25}}]},
+      {"name": "B", "transform": {"position": [0, -1.5]},
+       "components": [{"type": "RigidBody2D", "fields": {"m_Mass": 2, "m_Constraints": 4}},
+                      {"type": "CircleCollider2D", "fields": {"m_Radius": 0.25, "m_IsTrigger": false}},
+                      {"type": "DistanceJoint2D", "fields": {"m_ConnectedBody": 1, "m_BreakForce": 1000}}]}
+    ]
+  })");
+  LogCapture log;
+  const std::shared_ptr<SceneObject> pair = TemplateJson::FromJson(json, "pair.json");
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(log.Count(LogLevel::ERROR) + log.Count(LogLevel::WARNING), 0) << "every field is known";
+  EXPECT_EQ(m_World->bodyCount(), 0u) << "a template is in no scene, so not in the world";
+
+  SceneObject& copy = *Instantiate(*pair, glm::vec3(3.0f, 5.0f, 0.0f), glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(m_World->bodyCount(), 2u);
+  RigidBody2D& b = *copy.transform().Find("B")->gameObject().GetComponent<RigidBody2D>();
+  DistanceJoint2D& rod = *b.gameObject().GetComponent<DistanceJoint2D>();
+  EXPECT_TRUE(rod.IsActive()) << "the Ref to A was remapped to A's copy";
+  EXPECT_FLOAT_EQ(b.mass(), 2.0f);
+  EXPECT_TRUE(b.freezeRotation());
+  Step(30);
+  EXPECT_NEAR(b.position().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(b.position().y, 3.5f, 0.01f) << "hanging from the static A by its rod";
 }
 
 TEST_F(Physics2DTest, ComponentsWithoutAWorldSayWhyAndDoNothing) {

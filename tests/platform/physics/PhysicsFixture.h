@@ -52,7 +52,7 @@ class CallbackLog : public Component {
 
  private:
   void Hit(const std::string& hook, const Collision2D& collision) {
-    m_LastContacts = collision.contacts();
+    m_LastContacts.assign(collision.contacts().begin(), collision.contacts().end());
     m_LastRelativeVelocity = collision.relativeVelocity();
     Heard().push_back(m_Label + "." + hook + "(" + collision.gameObject().GetName() + ")");
   }
