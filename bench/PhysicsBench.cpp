@@ -34,10 +34,10 @@ using platform::SceneObject;
 constexpr float c_Dt = 0.02f;
 constexpr float c_Spacing = 1.0f;  // between neighbouring nodes
 constexpr float c_Radius = 0.25f;
-constexpr int c_MaxLinks = 5;      // a node takes at most this many default links
+constexpr int c_MaxLinks = 5;  // a node takes at most this many default links
 constexpr float c_LinkReach = 1.05f * c_Spacing;
 constexpr float c_RigidReach = 2.1f * c_Spacing;  // rigid links also weld nodes this close
-constexpr float c_SpringHertz = 15.0f;  // stiff enough for a 2000-node tower to stand
+constexpr float c_SpringHertz = 15.0f;            // stiff enough for a 2000-node tower to stand
 constexpr float c_SpringDamping = 0.5f;
 constexpr float c_BreakForce = 1.0e6f;  // never reached; the check itself is measured
 constexpr int c_WarmSteps = 20;
@@ -68,8 +68,9 @@ TowerPlan PlanTower(int count, bool rigid, int columns) {
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int column = i % columns;
-    plan.nodes.push_back({(static_cast<float>(column) + 0.5f * static_cast<float>(row % 2)) * c_Spacing,
-                          c_Radius + static_cast<float>(row) * 0.8660254f * c_Spacing});
+    plan.nodes.push_back(
+        {(static_cast<float>(column) + 0.5f * static_cast<float>(row % 2)) * c_Spacing,
+         c_Radius + static_cast<float>(row) * 0.8660254f * c_Spacing});
   }
   std::vector<int> degree(plan.nodes.size(), 0);
   std::vector<std::vector<int>> linked(plan.nodes.size());
@@ -105,7 +106,9 @@ TowerPlan PlanTower(int count, bool rigid, int columns) {
 }
 
 /// About square: as many columns as rows.
-int SquareColumns(int count) { return std::max(4, static_cast<int>(std::lround(std::sqrt(static_cast<double>(count))))); }
+int SquareColumns(int count) {
+  return std::max(4, static_cast<int>(std::lround(std::sqrt(static_cast<double>(count)))));
+}
 
 std::uint64_t Mix(std::uint64_t hash, float value) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
@@ -134,8 +137,10 @@ class RawTower {
     boxDef.friction = 0.4f;
     boxDef.density = 1.0f;
     floor->CreateFixture(&boxDef);
-    for (std::size_t i = 0; i < plan.nodes.size(); ++i) AddNode(plan.nodes[i], static_cast<int>(i) < frozenBelow);
-    for (const TowerJoint& joint : plan.joints) AddLink(joint.own, joint.connected, rigid || joint.weld);
+    for (std::size_t i = 0; i < plan.nodes.size(); ++i)
+      AddNode(plan.nodes[i], static_cast<int>(i) < frozenBelow);
+    for (const TowerJoint& joint : plan.joints)
+      AddLink(joint.own, joint.connected, rigid || joint.weld);
   }
 
   void Step() { m_World->Step(c_Dt, 8, 3); }
@@ -221,7 +226,8 @@ class WrapperTower {
     for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
       m_Objects.push_back(MakeNode(plan.nodes[i], static_cast<int>(i) < frozenBelow));
     }
-    for (const TowerJoint& joint : plan.joints) AddLink(joint.own, joint.connected, rigid || joint.weld);
+    for (const TowerJoint& joint : plan.joints)
+      AddLink(joint.own, joint.connected, rigid || joint.weld);
     for (SceneObject* node : m_Objects) node->SetActive(true);  // Awake and enable in order
   }
   /// Every tower's objects leave here (their worlds are all still alive).
@@ -250,7 +256,8 @@ class WrapperTower {
 
   void AddLink(int own, int connected, bool rigid) {
     SceneObject& node = *m_Objects[static_cast<std::size_t>(own)];
-    RigidBody2D* other = m_Objects[static_cast<std::size_t>(connected)]->GetComponent<RigidBody2D>();
+    RigidBody2D* other =
+        m_Objects[static_cast<std::size_t>(connected)]->GetComponent<RigidBody2D>();
     if (rigid) {
       platform::FixedJoint2D* weld = node.AddComponent<platform::FixedJoint2D>();
       weld->SetConnectedBody(other);
@@ -279,7 +286,8 @@ double TimeStep(Tower& tower) {
   return Seconds(std::chrono::steady_clock::now() - start);
 }
 
-// --- Towers: wrapper against raw --------------------------------------------------------------------
+// --- Towers: wrapper against raw
+// --------------------------------------------------------------------
 
 /// Steps both towers in turn each iteration; the reported time is the wrapper's step, the
 /// counters give both in milliseconds and their ratio (target: at most 1.15).
@@ -311,13 +319,31 @@ void RunPair(benchmark::State& state, bool rigid) {
   state.counters["same_state_as_raw"] = same ? 1.0 : 0.0;
 }
 
-void BM_SpringTower(benchmark::State& state) { RunPair(state, false); }
-BENCHMARK(BM_SpringTower)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+void BM_SpringTower(benchmark::State& state) {
+  RunPair(state, false);
+}
+BENCHMARK(BM_SpringTower)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
-void BM_RigidTower(benchmark::State& state) { RunPair(state, true); }
-BENCHMARK(BM_RigidTower)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+void BM_RigidTower(benchmark::State& state) {
+  RunPair(state, true);
+}
+BENCHMARK(BM_RigidTower)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
-// --- A tower frozen below its top ---------------------------------------------------------------------
+// --- A tower frozen below its top
+// ---------------------------------------------------------------------
 
 /// 2000 nodes with all but the top 200 frozen, against 200 live nodes alone and 2000 live,
 /// all through the wrapper (and the frozen tower on raw Box2D for reference). Targets: frozen at
@@ -368,7 +394,8 @@ void BM_FrozenTower(benchmark::State& state) {
 }
 BENCHMARK(BM_FrozenTower)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-// --- Queries against a tower --------------------------------------------------------------------------
+// --- Queries against a tower
+// --------------------------------------------------------------------------
 
 /// Query points spread over the tower's box by a small fixed generator.
 std::vector<glm::vec2> QueryPoints(int count, float width, float height) {
@@ -396,7 +423,8 @@ class RawOverlap : public b2QueryCallback {
     world.QueryAABB(this, box);
   }
   bool ReportFixture(b2Fixture* fixture) override {
-    if (!b2TestOverlap(&m_Probe, 0, fixture->GetShape(), 0, m_Pose, fixture->GetBody()->GetTransform())) {
+    if (!b2TestOverlap(&m_Probe, 0, fixture->GetShape(), 0, m_Pose,
+                       fixture->GetBody()->GetTransform())) {
       return true;
     }
     found = fixture;
@@ -431,7 +459,8 @@ void RunQueries(benchmark::State& state, float width, Ours ours, Raw raw) {
   WrapperTower tower(plan, false, 0);
   tower.Step();
   const std::vector<glm::vec2> points =
-      QueryPoints(c_Queries, width > 0.0f ? width : static_cast<float>(columns) * c_Spacing, plan.nodes.back().y);
+      QueryPoints(c_Queries, width > 0.0f ? width : static_cast<float>(columns) * c_Spacing,
+                  plan.nodes.back().y);
   std::size_t found = 0;
   double oursTime = 0.0;
   double rawTime = 0.0;
@@ -456,7 +485,9 @@ void BM_OverlapCircleInTower(benchmark::State& state) {
   RunQueries(
       state, 0.0f,  // across the whole tower
       [](const Physics2D& world, glm::vec2 p) { return world.OverlapCircle(p, 0.5f) != nullptr; },
-      [](const b2World& world, glm::vec2 p) { return RawOverlap(world, p, 0.5f).found != nullptr; });
+      [](const b2World& world, glm::vec2 p) {
+        return RawOverlap(world, p, 0.5f).found != nullptr;
+      });
 }
 BENCHMARK(BM_OverlapCircleInTower)->UseManualTime()->Unit(benchmark::kMillisecond);
 

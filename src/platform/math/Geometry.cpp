@@ -12,12 +12,18 @@
 namespace platform::Geometry {
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 /// z of (b - a) x (c - a): which side of the line a-b the point c lies on.
-float Orient(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return Cross(b - a, c - a); }
+float Orient(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  return Cross(b - a, c - a);
+}
 
-int SignOf(float value) { return (value > 0.0f) - (value < 0.0f); }
+int SignOf(float value) {
+  return (value > 0.0f) - (value < 0.0f);
+}
 
 /// c lies on the segment a-b, given that it is collinear with it.
 bool WithinBox(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
@@ -39,8 +45,12 @@ bool SegmentsMeet(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
   return false;
 }
 
-std::size_t Prev(std::size_t i, std::size_t n) { return (i + n - 1) % n; }
-std::size_t Next(std::size_t i, std::size_t n) { return (i + 1) % n; }
+std::size_t Prev(std::size_t i, std::size_t n) {
+  return (i + n - 1) % n;
+}
+std::size_t Next(std::size_t i, std::size_t n) {
+  return (i + 1) % n;
+}
 
 /// Removes one repeated point; true when it found one.
 bool DropRepeated(std::vector<glm::vec2>& points, float tolerance) {
@@ -91,8 +101,8 @@ bool IsEar(std::span<const glm::vec2> outline, const std::vector<int>& ring, std
 }
 
 /// Joins pieces p and q along their shared edge; p runs a->b and q runs b->a there.
-std::vector<int> JoinAlong(const std::vector<int>& p, std::size_t edgeInP, const std::vector<int>& q,
-                           std::size_t edgeInQ) {
+std::vector<int> JoinAlong(const std::vector<int>& p, std::size_t edgeInP,
+                           const std::vector<int>& q, std::size_t edgeInQ) {
   std::vector<int> joined;
   joined.reserve(p.size() + q.size() - 2);
   // p from b round to a, then q's points strictly between a and b.
@@ -202,7 +212,9 @@ std::vector<std::vector<glm::vec2>> SplitSimple(std::span<const glm::vec2> outli
 
 }  // namespace
 
-float Turn(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return Cross(b - a, c - b); }
+float Turn(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  return Cross(b - a, c - b);
+}
 
 float SignedArea(std::span<const glm::vec2> outline) {
   // Shoelace over edges relative to the first point: smaller products, less cancellation.
@@ -251,9 +263,8 @@ std::vector<glm::vec2> CleanOutline(std::span<const glm::vec2> outline, float to
 
 std::vector<glm::vec2> ConvexHull(std::span<const glm::vec2> points) {
   std::vector<glm::vec2> sorted(points.begin(), points.end());
-  std::sort(sorted.begin(), sorted.end(), [](glm::vec2 a, glm::vec2 b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-  });
+  std::sort(sorted.begin(), sorted.end(),
+            [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   if (sorted.size() < 3) return sorted;
   std::vector<glm::vec2> hull(2 * sorted.size());

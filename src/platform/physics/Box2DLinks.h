@@ -13,8 +13,12 @@ class RigidBody2D;
 class Collider2D;
 class Joint2D;
 
-inline b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-inline glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(glm::vec2 v) {
+  return {v.x, v.y};
+}
+inline glm::vec2 ToGlm(const b2Vec2& v) {
+  return {v.x, v.y};
+}
 
 inline constexpr float c_DegToRad = 0.017453292519943295f;
 inline constexpr float c_RadToDeg = 57.29577951308232f;
@@ -31,6 +35,8 @@ inline Collider2D* ColliderOf(const b2Fixture* fixture) {
 inline Joint2D* JointOf(const b2Joint* joint) {
   return reinterpret_cast<Joint2D*>(const_cast<b2Joint*>(joint)->GetUserData().pointer);
 }
-inline std::uintptr_t LinkOf(const void* object) { return reinterpret_cast<std::uintptr_t>(object); }
+inline std::uintptr_t LinkOf(const void* object) {
+  return reinterpret_cast<std::uintptr_t>(object);
+}
 
 }  // namespace platform

@@ -65,11 +65,15 @@ Physics2D::~Physics2D() {
   std::erase(Worlds(), this);
 }
 
-Physics2D* Physics2D::Active() { return Worlds().empty() ? nullptr : Worlds().back(); }
+Physics2D* Physics2D::Active() {
+  return Worlds().empty() ? nullptr : Worlds().back();
+}
 
 // --- Settings -----------------------------------------------------------------------------------
 
-glm::vec2 Physics2D::gravity() const { return ToGlm(m_World->GetGravity()); }
+glm::vec2 Physics2D::gravity() const {
+  return ToGlm(m_World->GetGravity());
+}
 
 void Physics2D::SetGravity(glm::vec2 gravity) {
   m_World->SetGravity(ToB2(gravity));
@@ -116,7 +120,8 @@ void Physics2D::ApplySettings(const PhysicsSettings2D& settings) {
   SetCollisionMatrix(settings.collisionMatrix());
 }
 
-// --- Registration ---------------------------------------------------------------------------------
+// --- Registration
+// ---------------------------------------------------------------------------------
 
 void Physics2D::AddBody(RigidBody2D& body) {
   RenewIfEmpty();
@@ -155,7 +160,9 @@ void Physics2D::RemoveCollider(Collider2D& collider) {
   if (m_Delivering) m_LeftInDelivery[collider.Id()] = &collider;
 }
 
-void Physics2D::AddJoint(Joint2D& joint) { m_Joints.Add(joint); }
+void Physics2D::AddJoint(Joint2D& joint) {
+  m_Joints.Add(joint);
+}
 
 void Physics2D::RemoveJoint(Joint2D& joint) {
   m_Joints.Remove(joint);
@@ -173,13 +180,16 @@ Collider2D* Physics2D::FindCollider(std::uint64_t id) const {
   return it != m_ColliderById.end() ? it->second : nullptr;
 }
 
-std::size_t Physics2D::bodyCount() const { return m_Bodies.liveCount(); }
+std::size_t Physics2D::bodyCount() const {
+  return m_Bodies.liveCount();
+}
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
   return m_Pairs.IsTouching(ColliderPair::Of(a.Id(), b.Id()));
 }
 
-// --- The step -------------------------------------------------------------------------------------
+// --- The step
+// -------------------------------------------------------------------------------------
 
 void Physics2D::FixedStep(float dt) {
   if (!(dt > 0.0f)) return;
@@ -297,7 +307,8 @@ void Physics2D::CheckJointBreaks(float dt) {
 void Physics2D::GatherTouching() {
   for (b2Contact* contact = m_World->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-    if (ColliderOf(contact->GetFixtureA()) == nullptr || ColliderOf(contact->GetFixtureB()) == nullptr) {
+    if (ColliderOf(contact->GetFixtureA()) == nullptr ||
+        ColliderOf(contact->GetFixtureB()) == nullptr) {
       continue;
     }
     m_Records.Add(EntryOf(*contact));
@@ -308,7 +319,8 @@ void Physics2D::GatherTouching() {
   m_Changes = &m_Pairs.EndStep();
 }
 
-// --- Inspection -----------------------------------------------------------------------------------
+// --- Inspection
+// -----------------------------------------------------------------------------------
 
 std::uint64_t Physics2D::StateHash() const {
   std::uint64_t hash = 14695981039346656037ull;

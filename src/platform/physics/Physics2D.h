@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/engine/FrameStage.h"
+#include "platform/physics/SlotList.h"
 #include "platform/physics/contacts/ContactPairs.h"
 #include "platform/physics/contacts/ContactRecords.h"
 #include "platform/physics/contacts/FrozenPairs.h"
 #include "platform/physics/contacts/WorldListener.h"
 #include "platform/physics/layers/CollisionMatrix.h"
 #include "platform/physics/layers/LayerMask.h"
-#include "platform/physics/SlotList.h"
 #include "platform/physics/queries/RaycastHit2D.h"
 
 #include <box2d/box2d.h>
@@ -191,13 +191,13 @@ class Physics2D : public FrameStage {
   SlotList<Joint2D> m_Joints;
   // Who needs what in a step, in creation order; made again when the layout changed.
   bool m_LayoutChanged = true;
-  std::vector<RigidBody2D*> m_Moving;          // dynamic or kinematic to Box2D: poses to write
-  std::vector<b2Body*> m_Kinematic;            // enabled kinematic: tested against frozen bodies
-  std::vector<Collider2D*> m_FreeColliders;    // not on their body's object: they watch themselves
+  std::vector<RigidBody2D*> m_Moving;        // dynamic or kinematic to Box2D: poses to write
+  std::vector<b2Body*> m_Kinematic;          // enabled kinematic: tested against frozen bodies
+  std::vector<Collider2D*> m_FreeColliders;  // not on their body's object: they watch themselves
   int m_FrozenCount = 0;
   // This step's.
-  std::vector<RigidBody2D*> m_Movers;          // finishing a MovePosition
-  std::vector<RigidBody2D*> m_Live;            // solved: their joints may break
+  std::vector<RigidBody2D*> m_Movers;  // finishing a MovePosition
+  std::vector<RigidBody2D*> m_Live;    // solved: their joints may break
   std::uint64_t m_StepCount = 0;
   std::unordered_map<std::uint64_t, Collider2D*> m_ColliderById;  // lookups only, never walked
   bool m_JointsPending = false;
@@ -214,7 +214,7 @@ class Physics2D : public FrameStage {
   const std::vector<ColliderPair>* m_EnteredInDelivery = nullptr;
   std::size_t m_EnterCursor = 0;  // entered pairs before it have had their enter callbacks
   std::vector<PendingExit> m_PendingExits;
-  std::vector<ContactPoint2D> m_TowardsLow;   // points of the pair being delivered, per side
+  std::vector<ContactPoint2D> m_TowardsLow;  // points of the pair being delivered, per side
   std::vector<ContactPoint2D> m_TowardsHigh;
   std::unordered_map<std::uint64_t, Collider2D*> m_LeftInDelivery;  // lookups only
 };

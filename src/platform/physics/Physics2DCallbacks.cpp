@@ -222,7 +222,8 @@ void Physics2D::ExitPairsOf(Collider2D& collider) {
         continue;
       }
     }
-    m_PendingExits.push_back({&collider, other, pair.low == id, collider.isTrigger() || other->isTrigger()});
+    m_PendingExits.push_back(
+        {&collider, other, pair.low == id, collider.isTrigger() || other->isTrigger()});
   }
   if (m_Delivering) return;  // delivered once the callbacks in progress are done
   // Delivered now; exits these callbacks cause wait their turn instead of nesting.

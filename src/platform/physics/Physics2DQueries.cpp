@@ -12,7 +12,9 @@
 namespace platform {
 namespace {
 
-bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->Id() < b->Id(); }
+bool ByCreation(const Collider2D* a, const Collider2D* b) {
+  return a->Id() < b->Id();
+}
 
 // A fixture a query may report: a collider's, in the mask, and no trigger unless triggers count.
 bool Accepts(const Physics2D& world, const b2Fixture& fixture, LayerMask mask) {
@@ -76,7 +78,8 @@ Collider2D* OverlapShape(const Physics2D& world, const b2World& box2d, const b2S
   auto test = [&probe, &pose](const b2Fixture& fixture) {
     const b2Shape& shape = *fixture.GetShape();
     for (int child = 0; child < shape.GetChildCount(); ++child) {
-      if (b2TestOverlap(&probe, 0, &shape, child, pose, fixture.GetBody()->GetTransform())) return true;
+      if (b2TestOverlap(&probe, 0, &shape, child, pose, fixture.GetBody()->GetTransform()))
+        return true;
     }
     return false;
   };
@@ -224,7 +227,8 @@ b2PolygonShape BoxProbe(glm::vec2 center, glm::vec2 size, float angleDegrees) {
 
 }  // namespace
 
-// --- Overlaps --------------------------------------------------------------------------------------
+// --- Overlaps
+// --------------------------------------------------------------------------------------
 
 Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask mask) const {
   if (!std::isfinite(point.x + point.y)) return nullptr;
@@ -268,7 +272,8 @@ Collider2D* Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size, float angleD
   return OverlapShape(*this, *m_World, BoxProbe(center, size, angleDegrees), mask, nullptr);
 }
 
-// --- Ray casts -------------------------------------------------------------------------------------
+// --- Ray casts
+// -------------------------------------------------------------------------------------
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction,
                                                 float distance, LayerMask mask) const {
@@ -280,8 +285,9 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
   return CastNearest(*this, *m_World, origin, direction, distance, mask);
 }
 
-int Physics2D::RaycastNonAlloc(glm::vec2 origin, glm::vec2 direction, std::span<RaycastHit2D> results,
-                               float distance, LayerMask mask) const {
+int Physics2D::RaycastNonAlloc(glm::vec2 origin, glm::vec2 direction,
+                               std::span<RaycastHit2D> results, float distance,
+                               LayerMask mask) const {
   const std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, mask);
   const std::size_t count = std::min(hits.size(), results.size());
   std::copy_n(hits.begin(), count, results.begin());

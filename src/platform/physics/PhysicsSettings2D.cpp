@@ -44,8 +44,8 @@ void PhysicsSettings2D::OnValidate() {
     m_PositionIterations = 3;
   }
   if (m_LayerNames.size() > LayerMask::c_LayerCount) {
-    Log::Error("{}: m_LayerNames has {} names, only 32 layers exist; the rest are dropped",
-               Where(), m_LayerNames.size());
+    Log::Error("{}: m_LayerNames has {} names, only 32 layers exist; the rest are dropped", Where(),
+               m_LayerNames.size());
     m_LayerNames.resize(LayerMask::c_LayerCount);
   }
   BuildMatrix();

@@ -48,8 +48,8 @@ class PhysicsSettings2D : public DataAsset {
   int m_PositionIterations = 3;
   bool m_QueriesHitTriggers = true;
   bool m_QueriesStartInColliders = true;
-  std::vector<std::string> m_LayerNames = {"Default", "TransparentFX", "Ignore Raycast", "",
-                                           "Water",   "UI"};
+  std::vector<std::string> m_LayerNames = {"Default", "TransparentFX", "Ignore Raycast",
+                                           "",        "Water",         "UI"};
   std::vector<LayerPairNames> m_IgnoredPairs;
 
  private:

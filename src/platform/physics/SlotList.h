@@ -28,7 +28,8 @@ class SlotList {
   void Compact() {
     if (m_Holes == 0) return;
     std::erase(m_Items, nullptr);
-    for (std::size_t i = 0; i < m_Items.size(); ++i) m_Items[i]->m_WorldSlot = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < m_Items.size(); ++i)
+      m_Items[i]->m_WorldSlot = static_cast<std::uint32_t>(i);
     m_Holes = 0;
   }
   /// Entries, holes included.

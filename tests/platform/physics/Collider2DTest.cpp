@@ -63,7 +63,8 @@ TEST_F(Collider2DTest, ScaleAndShapeChangesRebuildTheShapes) {
   BoxCollider2D& box = Box(Make("Crate", {0.0f, 5.0f}), {1.0f, 2.0f});
   box.transform().SetRotationZ(90.0f);
   Step();
-  EXPECT_NEAR(box.bounds().size().x, 2.0f + 2.0f * b2_polygonRadius, 0.001f) << "turned with its object";
+  EXPECT_NEAR(box.bounds().size().x, 2.0f + 2.0f * b2_polygonRadius, 0.001f)
+      << "turned with its object";
   EXPECT_NEAR(box.bounds().size().y, 1.0f + 2.0f * b2_polygonRadius, 0.001f);
 }
 
@@ -71,7 +72,8 @@ TEST_F(Collider2DTest, AConcavePolygonIsSplitButKeepsItsOutline) {
   // A U-shaped cup: a ball dropped into it rests on the inner floor, not on a hull's lid.
   SceneObject& cup = Make("Cup", {0.0f, 0.0f});
   PolygonCollider2D& polygon = *cup.AddComponent<PolygonCollider2D>();
-  const std::vector<glm::vec2> outline = {{-2, 0}, {2, 0}, {2, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-2, 3}};
+  const std::vector<glm::vec2> outline = {{-2, 0}, {2, 0},  {2, 3},  {1, 3},
+                                          {1, 1},  {-1, 1}, {-1, 3}, {-2, 3}};
   polygon.SetPoints(outline);
   EXPECT_EQ(polygon.points(), outline) << "the outline reads back as given";
   EXPECT_GE(polygon.shapeCount(), 3);

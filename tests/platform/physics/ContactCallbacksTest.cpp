@@ -96,7 +96,8 @@ TEST_F(ContactCallbacksTest, ALeavingColliderExitsAtOnce) {
       {"collider destroyed",
        [](SceneObject& ball) { Destroy(*ball.GetComponent<Collider2D>()); },
        {"trigger.TriggerExit(Ball)", "ball.TriggerExit(Trigger)"}},
-      {"object deactivated", [](SceneObject& ball) { ball.SetActive(false); },
+      {"object deactivated",
+       [](SceneObject& ball) { ball.SetActive(false); },
        {"trigger.TriggerExit(Ball)"}},
       {"body no longer simulated",
        [](SceneObject& ball) { ball.GetComponent<RigidBody2D>()->SetSimulated(false); },
@@ -133,9 +134,8 @@ TEST_F(ContactCallbacksTest, FreezingAndUnfreezingInsideAStaticTriggerOnGroundOn
   const glm::vec2 frozenAt = body.position();
   for (int i = 0; i < 10; ++i) {
     Step();
-    EXPECT_EQ(TakeHeard(),
-              (Lines{"ground.CollisionStay(Ball)", "ball.CollisionStay(Ground)",
-                     "trigger.TriggerStay(Ball)", "ball.TriggerStay(Trigger)"}))
+    EXPECT_EQ(TakeHeard(), (Lines{"ground.CollisionStay(Ball)", "ball.CollisionStay(Ground)",
+                                  "trigger.TriggerStay(Ball)", "ball.TriggerStay(Trigger)"}))
         << "frozen step " << i << ": still touching ground and trigger, no exit";
   }
   EXPECT_EQ(body.position(), frozenAt) << "a frozen body does not move";
@@ -143,9 +143,8 @@ TEST_F(ContactCallbacksTest, FreezingAndUnfreezingInsideAStaticTriggerOnGroundOn
   body.SetConstraints(RigidbodyConstraints2D::NONE);
   for (int i = 0; i < 10; ++i) {
     Step();
-    EXPECT_EQ(TakeHeard(),
-              (Lines{"ground.CollisionStay(Ball)", "ball.CollisionStay(Ground)",
-                     "trigger.TriggerStay(Ball)", "ball.TriggerStay(Trigger)"}))
+    EXPECT_EQ(TakeHeard(), (Lines{"ground.CollisionStay(Ball)", "ball.CollisionStay(Ground)",
+                                  "trigger.TriggerStay(Ball)", "ball.TriggerStay(Trigger)"}))
         << "unfrozen step " << i << ": no exit and no second enter";
   }
   EXPECT_NEAR(body.position().y, frozenAt.y, 0.01f) << "back on the ground, not sunk into it";
@@ -244,7 +243,8 @@ TEST_F(ContactCallbacksTest, TheLayerMatrixBlocksCollisionsAndTriggers) {
     Box(floor, {20.0f, 1.0f}, c.frozenInTrigger);
     SceneObject& ball = Ball({0.0f, c.frozenInTrigger ? -0.5f : 1.0f});
     ball.SetLayer(8);
-    if (c.frozenInTrigger) ball.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    if (c.frozenInTrigger)
+      ball.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
     Step(60);
     const bool heardFloor = !TakeHeard().empty();
     EXPECT_EQ(heardFloor, !c.ignore) << "callbacks only for layers that collide";

@@ -18,7 +18,9 @@ struct StepCase {
   Pairs exited;
 };
 
-ColliderPair P(std::uint64_t a, std::uint64_t b) { return ColliderPair::Of(a, b); }
+ColliderPair P(std::uint64_t a, std::uint64_t b) {
+  return ColliderPair::Of(a, b);
+}
 
 TEST(ContactPairsTest, StepsGiveEnterStayExitSortedByPair) {
   // One sequence of steps; each row is the next step.

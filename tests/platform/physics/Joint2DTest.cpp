@@ -82,12 +82,15 @@ TEST_F(Joint2DTest, SpringReactionPullsTheFirstBodyInWhenStretchedAndPushesWhenC
     spring.SetDistance(1.0f);
     spring.SetFrequency(2.0f);
     Step();
-    const glm::vec2 towardsConnected = glm::normalize(
-        anchor.GetComponent<RigidBody2D>()->position() - node.GetComponent<RigidBody2D>()->position());
+    const glm::vec2 towardsConnected =
+        glm::normalize(anchor.GetComponent<RigidBody2D>()->position() -
+                       node.GetComponent<RigidBody2D>()->position());
     const float along = glm::dot(spring.reactionForce(), towardsConnected);
-    EXPECT_GT(along * c.expectedSign, 0.1f) << "force on the first body along the spring: " << along;
-    EXPECT_GT(glm::dot(node.GetComponent<RigidBody2D>()->velocity(), towardsConnected) * c.expectedSign,
-              0.0f)
+    EXPECT_GT(along * c.expectedSign, 0.1f)
+        << "force on the first body along the spring: " << along;
+    EXPECT_GT(
+        glm::dot(node.GetComponent<RigidBody2D>()->velocity(), towardsConnected) * c.expectedSign,
+        0.0f)
         << "and the first body moves the way the force says";
   }
 }
@@ -106,7 +109,8 @@ TEST_F(Joint2DTest, ASpringsFrequencySetsHowFarItsLoadSags) {
     spring.SetDampingRatio(1.0f);
     Step(300);
     const float omega = 2.0f * 3.14159265f * hertz;
-    EXPECT_NEAR(node.GetComponent<RigidBody2D>()->position().y, 2.0f - 9.81f / (omega * omega), 0.005f);
+    EXPECT_NEAR(node.GetComponent<RigidBody2D>()->position().y, 2.0f - 9.81f / (omega * omega),
+                0.005f);
   }
 }
 
@@ -162,7 +166,8 @@ TEST_F(Joint2DTest, SliderLimitsHoldAgainstItsMotor) {
     node.GetComponent<RigidBody2D>()->AddForce({0.0f, 50.0f});  // pushed across the axis
     Step();
     most = std::max(most, slider.jointTranslation());
-    worstOffAxis = std::max(worstOffAxis, std::fabs(node.GetComponent<RigidBody2D>()->position().y));
+    worstOffAxis =
+        std::max(worstOffAxis, std::fabs(node.GetComponent<RigidBody2D>()->position().y));
   }
   EXPECT_NEAR(slider.jointTranslation(), 1.0f, 0.01f) << "the motor drives it to the upper limit";
   EXPECT_LT(most, 1.0f + 0.01f) << "and never past it";

@@ -86,7 +86,8 @@ TEST_F(Physics2DQueriesTest, TriggersAndLayersDecideWhatQueriesSee) {
 
   EXPECT_EQ(m_World->OverlapPoint({8.0f, 0.0f}, LayerMask::Of(9)), m_Layered);
   EXPECT_EQ(m_World->OverlapPoint({8.0f, 0.0f}, LayerMask::Of(0)), nullptr) << "masked out";
-  EXPECT_EQ(m_World->OverlapPoint({12.0f, 0.0f}), nullptr) << "Ignore Raycast is left out by default";
+  EXPECT_EQ(m_World->OverlapPoint({12.0f, 0.0f}), nullptr)
+      << "Ignore Raycast is left out by default";
   EXPECT_EQ(m_World->OverlapPoint({12.0f, 0.0f}, LayerMask::Everything()), m_Hidden);
 }
 
@@ -103,7 +104,8 @@ TEST_F(Physics2DQueriesTest, OverlapsFindShapesSortedByCreationAndRespectTheCap)
   // along the row instead.
   SceneObject& high = Make("High", {2.0f, 3.0f});
   Collider2D& highBox = Box(high, {1.0f, 1.0f});
-  EXPECT_EQ(m_World->OverlapBoxAll({2.0f, 0.0f}, {0.2f, 5.0f}, 0.0f), (std::vector<Collider2D*>{&highBox}));
+  EXPECT_EQ(m_World->OverlapBoxAll({2.0f, 0.0f}, {0.2f, 5.0f}, 0.0f),
+            (std::vector<Collider2D*>{&highBox}));
   EXPECT_EQ(m_World->OverlapBoxAll({2.0f, 0.0f}, {0.2f, 5.0f}, 90.0f),
             (std::vector<Collider2D*>{m_Box, m_Trigger}));
 }
@@ -111,8 +113,18 @@ TEST_F(Physics2DQueriesTest, OverlapsFindShapesSortedByCreationAndRespectTheCap)
 TEST_F(Physics2DQueriesTest, EachColliderIsHitOnceEvenWithManyPieces) {
   SceneObject& comb = Make("Comb", {0.0f, 5.0f});
   PolygonCollider2D& polygon = *comb.AddComponent<PolygonCollider2D>();
-  polygon.SetPoints(std::vector<glm::vec2>{
-      {0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+  polygon.SetPoints(std::vector<glm::vec2>{{0, 0},
+                                           {5, 0},
+                                           {5, 3},
+                                           {4, 3},
+                                           {4, 1},
+                                           {3, 1},
+                                           {3, 3},
+                                           {2, 3},
+                                           {2, 1},
+                                           {1, 1},
+                                           {1, 3},
+                                           {0, 3}});
   ASSERT_GT(polygon.shapeCount(), 1);
   const auto hits = m_World->RaycastAll({-1.0f, 7.5f}, {1.0f, 0.0f}, 10.0f);
   ASSERT_EQ(hits.size(), 1u) << "three teeth, one collider";

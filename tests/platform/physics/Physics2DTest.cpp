@@ -2,21 +2,21 @@
 
 #include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/Instantiate.h"
-#include "platform/scene/TemplateJson.h"
 #include "platform/physics/colliders/PolygonCollider2D.h"
 #include "platform/physics/joints/DistanceJoint2D.h"
 #include "platform/physics/joints/HingeJoint2D.h"
 #include "platform/physics/joints/SpringJoint2D.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldList.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/TemplateJson.h"
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace platform::testing {
 namespace {
@@ -52,8 +52,8 @@ class Physics2DTest : public PhysicsFixture {
     plank.AddComponent<HingeJoint2D>()->SetAnchor({-1.5f, 0.0f});
     SceneObject& cup = Make("Cup", {-5.0f, 4.0f});
     Body(cup);
-    cup.AddComponent<PolygonCollider2D>()->SetPoints(
-        std::vector<glm::vec2>{{-1, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 0.3f}, {-0.5f, 0.3f}, {-0.5f, 1}, {-1, 1}});
+    cup.AddComponent<PolygonCollider2D>()->SetPoints(std::vector<glm::vec2>{
+        {-1, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 0.3f}, {-0.5f, 0.3f}, {-0.5f, 1}, {-1, 1}});
     SceneObject& sweeper = Make("Sweeper", {-8.0f, 0.5f});
     Body(sweeper, RigidbodyType2D::KINEMATIC).SetVelocity({4.0f, 0.0f});
     Box(sweeper, {0.5f, 0.5f});

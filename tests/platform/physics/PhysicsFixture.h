@@ -91,7 +91,8 @@ class PhysicsFixture : public ::testing::Test {
     }
   }
 
-  static SceneObject& Make(const std::string& name, glm::vec2 position, Transform* parent = nullptr) {
+  static SceneObject& Make(const std::string& name, glm::vec2 position,
+                           Transform* parent = nullptr) {
     SceneObject* object = SceneManager::CreateObject(name, parent);
     object->transform().SetPosition({position.x, position.y, 0.0f});
     return *object;

@@ -20,10 +20,15 @@ struct MassChange {
 
 TEST_F(RigidBody2DTest, AnExplicitMassAndCentreSurviveEveryKindOfReset) {
   const std::vector<MassChange> changes = {
-      {"radius changed", [](SceneObject& o) { o.GetComponent<CircleCollider2D>()->SetRadius(2.0f); }},
-      {"collider added", [](SceneObject& o) { Box(o, {3.0f, 3.0f}); }},
+      {"radius changed",
+       [](SceneObject& o) { o.GetComponent<CircleCollider2D>()->SetRadius(2.0f); }},
+      {"collider added",
+       [](SceneObject& o) {
+         Box(o, {3.0f, 3.0f});
+       }},
       {"collider removed", [](SceneObject& o) { Destroy(*o.GetComponent<CircleCollider2D>()); }},
-      {"density changed", [](SceneObject& o) { o.GetComponent<CircleCollider2D>()->SetDensity(9.0f); }},
+      {"density changed",
+       [](SceneObject& o) { o.GetComponent<CircleCollider2D>()->SetDensity(9.0f); }},
       {"frozen and unfrozen",
        [](SceneObject& o) {
          RigidBody2D& body = *o.GetComponent<RigidBody2D>();
@@ -36,7 +41,10 @@ TEST_F(RigidBody2DTest, AnExplicitMassAndCentreSurviveEveryKindOfReset) {
          body.SetBodyType(RigidbodyType2D::KINEMATIC);
          body.SetBodyType(RigidbodyType2D::DYNAMIC);
        }},
-      {"scaled", [](SceneObject& o) { o.transform().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
+      {"scaled",
+       [](SceneObject& o) {
+         o.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+       }},
   };
   for (const MassChange& c : changes) {
     SCOPED_TRACE(c.name);
@@ -63,7 +71,8 @@ TEST_F(RigidBody2DTest, AutoMassFollowsTheShapes) {
   circle.SetRadius(2.0f);
   EXPECT_NEAR(body.mass(), 4.0f * 3.14159f, 1e-3f);
   circle.SetTrigger(true);
-  EXPECT_FLOAT_EQ(body.box2dBody()->GetMass(), 1.0f) << "triggers weigh nothing (Box2D's floor is 1)";
+  EXPECT_FLOAT_EQ(body.box2dBody()->GetMass(), 1.0f)
+      << "triggers weigh nothing (Box2D's floor is 1)";
 }
 
 TEST_F(RigidBody2DTest, GravityScaleDragAndTypesMoveBodiesAsExpected) {
@@ -219,7 +228,8 @@ TEST_F(RigidBody2DTest, ForcesAndImpulsesChangeVelocityByMassAndTime) {
   EXPECT_FLOAT_EQ(body.velocity().x, 2.0f) << "impulse / mass at once";
   body.AddForce({100.0f, 0.0f});
   Step();
-  EXPECT_NEAR(body.velocity().x, 2.0f + 100.0f / 2.0f * c_Dt, 1e-4f) << "force / mass over one step";
+  EXPECT_NEAR(body.velocity().x, 2.0f + 100.0f / 2.0f * c_Dt, 1e-4f)
+      << "force / mass over one step";
   Step();
   EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f) << "forces last one step";
 }

@@ -73,7 +73,8 @@ b2BodyType RigidBody2D::Box2DType() const {
 }
 
 bool RigidBody2D::IsFrozen() const {
-  return m_BodyType == RigidbodyType2D::DYNAMIC && m_Constraints == RigidbodyConstraints2D::FREEZE_ALL;
+  return m_BodyType == RigidbodyType2D::DYNAMIC &&
+         m_Constraints == RigidbodyConstraints2D::FREEZE_ALL;
 }
 
 void RigidBody2D::CreateInWorld(Physics2D& world) {
@@ -149,7 +150,9 @@ void RigidBody2D::AttachCollider(Collider2D& collider) {
   }
 }
 
-void RigidBody2D::DetachCollider(Collider2D& collider) { std::erase(m_Colliders, &collider); }
+void RigidBody2D::DetachCollider(Collider2D& collider) {
+  std::erase(m_Colliders, &collider);
+}
 
 void RigidBody2D::ExitPairsOfColliders() {
   if (m_World == nullptr) return;
@@ -187,7 +190,9 @@ void RigidBody2D::SetUseAutoMass(bool autoMass) {
   ApplyMass();
 }
 
-float RigidBody2D::mass() const { return m_UseAutoMass ? m_AppliedMass : m_Mass; }
+float RigidBody2D::mass() const {
+  return m_UseAutoMass ? m_AppliedMass : m_Mass;
+}
 
 void RigidBody2D::SetMass(float mass) {
   if (!(mass > 0.0f) || !std::isfinite(mass)) {
@@ -262,7 +267,8 @@ void RigidBody2D::ApplyBodyType() {
 // --- State ------------------------------------------------------------------------------------
 
 glm::vec2 RigidBody2D::centerOfMass() const {
-  if (m_Body != nullptr && m_Body->GetType() == b2_dynamicBody) return ToGlm(m_Body->GetLocalCenter());
+  if (m_Body != nullptr && m_Body->GetType() == b2_dynamicBody)
+    return ToGlm(m_Body->GetLocalCenter());
   return m_HasCustomCenter ? m_CustomCenter : glm::vec2(0.0f);
 }
 
@@ -386,7 +392,9 @@ void RigidBody2D::MoveRotation(float degrees) {
   m_RotateTarget = degrees * c_DegToRad;
 }
 
-bool RigidBody2D::IsAwake() const { return m_Body != nullptr && m_Body->IsAwake(); }
+bool RigidBody2D::IsAwake() const {
+  return m_Body != nullptr && m_Body->IsAwake();
+}
 
 void RigidBody2D::WakeUp() {
   if (m_Body != nullptr) m_Body->SetAwake(true);

@@ -62,7 +62,6 @@ struct EnumNames<RigidbodySleepMode2D> {
       {RigidbodySleepMode2D::START_ASLEEP, "StartAsleep"}};
 };
 
-
 /// A body in the 2D world. Colliders on its object and below it (down to the next body) make its
 /// shape. Each physics step the transform follows the body; a transform moved by code moves the
 /// body (a teleport, velocities kept). Angles are in degrees, angular velocities in degrees per
@@ -94,7 +93,9 @@ class RigidBody2D : public Component {
   void SetGravityScale(float scale);
   RigidbodyConstraints2D constraints() const { return m_Constraints; }
   void SetConstraints(RigidbodyConstraints2D constraints);
-  bool freezeRotation() const { return HasAll(m_Constraints, RigidbodyConstraints2D::FREEZE_ROTATION); }
+  bool freezeRotation() const {
+    return HasAll(m_Constraints, RigidbodyConstraints2D::FREEZE_ROTATION);
+  }
   void SetFreezeRotation(bool freeze);
   CollisionDetectionMode2D collisionDetectionMode() const { return m_CollisionDetection; }
   void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
@@ -113,7 +114,8 @@ class RigidBody2D : public Component {
   /// Rotational inertia about the centre of mass.
   float inertia() const;
 
-  // --- State ---------------------------------------------------------------------------------------
+  // --- State
+  // ---------------------------------------------------------------------------------------
   glm::vec2 position() const;
   /// Teleports the body (and its transform) at once; velocities are kept.
   void SetPosition(glm::vec2 position);
@@ -153,7 +155,8 @@ class RigidBody2D : public Component {
   void OnValidate() override;
   void DescribeFields(FieldList& fields) override;
 
-  // --- For the world, colliders and joints --------------------------------------------------------
+  // --- For the world, colliders and joints
+  // --------------------------------------------------------
   b2Body* box2dBody() const { return m_Body; }
   Physics2D* world() const { return m_World; }
   void CreateInWorld(Physics2D& world);

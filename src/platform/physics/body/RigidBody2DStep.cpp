@@ -37,7 +37,9 @@ void RigidBody2D::Teleport(glm::vec2 position, float radians) {
   RebuildConstraintJoints();
 }
 
-void RigidBody2D::RecordSyncedVersion() { m_SyncedVersion = transform().worldVersion(); }
+void RigidBody2D::RecordSyncedVersion() {
+  m_SyncedVersion = transform().worldVersion();
+}
 
 void RigidBody2D::SyncFromTransform(float dt) {
   if (m_Body == nullptr) return;
@@ -63,7 +65,8 @@ void RigidBody2D::SyncFromTransform(float dt) {
   if (!m_MovePending && !m_RotatePending) return;
   m_VelocityBeforeMove = m_Body->GetLinearVelocity();
   m_SpinBeforeMove = m_Body->GetAngularVelocity();
-  if (m_MovePending) m_Body->SetLinearVelocity(1.0f / dt * (ToB2(m_MoveTarget) - m_Body->GetPosition()));
+  if (m_MovePending)
+    m_Body->SetLinearVelocity(1.0f / dt * (ToB2(m_MoveTarget) - m_Body->GetPosition()));
   if (m_RotatePending) m_Body->SetAngularVelocity((m_RotateTarget - m_Body->GetAngle()) / dt);
   m_Body->SetAwake(true);
   m_Moving = true;
@@ -138,7 +141,8 @@ void RigidBody2D::RefreshJointStiffness() {
   }
 }
 
-// --- Frozen axes ----------------------------------------------------------------------------------
+// --- Frozen axes
+// ----------------------------------------------------------------------------------
 
 void RigidBody2D::DestroyConstraintJoints() {
   if (m_World != nullptr) {

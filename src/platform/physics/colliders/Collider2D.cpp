@@ -306,8 +306,9 @@ Bounds2D Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(glm::vec2 worldPoint) const {
-  return std::any_of(m_Fixtures.begin(), m_Fixtures.end(),
-                     [&](const b2Fixture* fixture) { return fixture->TestPoint(ToB2(worldPoint)); });
+  return std::any_of(m_Fixtures.begin(), m_Fixtures.end(), [&](const b2Fixture* fixture) {
+    return fixture->TestPoint(ToB2(worldPoint));
+  });
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {

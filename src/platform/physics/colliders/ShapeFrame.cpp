@@ -30,9 +30,8 @@ bool MakeConvexPolygon(std::span<const glm::vec2> points, b2PolygonShape& out) {
     if (!kept.empty() && glm::distance(glm::vec2(kept.back().x, kept.back().y), p) < weld) continue;
     kept.push_back({p.x, p.y});
   }
-  while (kept.size() > 1 &&
-         glm::distance(glm::vec2(kept.front().x, kept.front().y),
-                       glm::vec2(kept.back().x, kept.back().y)) < weld) {
+  while (kept.size() > 1 && glm::distance(glm::vec2(kept.front().x, kept.front().y),
+                                          glm::vec2(kept.back().x, kept.back().y)) < weld) {
     kept.pop_back();
   }
   if (kept.size() < 3 || kept.size() > b2_maxPolygonVertices) return false;

@@ -13,10 +13,18 @@ Collision2D::Collision2D(Collider2D& receiver, Collider2D& other, glm::vec2 rela
       m_RelativeVelocity(relativeVelocity),
       m_Contacts(contacts) {}
 
-RigidBody2D* Collision2D::rigidbody() const { return m_Other->attachedRigidbody(); }
-RigidBody2D* Collision2D::otherRigidbody() const { return m_Receiver->attachedRigidbody(); }
-SceneObject& Collision2D::gameObject() const { return m_Other->gameObject(); }
-Transform& Collision2D::transform() const { return m_Other->transform(); }
+RigidBody2D* Collision2D::rigidbody() const {
+  return m_Other->attachedRigidbody();
+}
+RigidBody2D* Collision2D::otherRigidbody() const {
+  return m_Receiver->attachedRigidbody();
+}
+SceneObject& Collision2D::gameObject() const {
+  return m_Other->gameObject();
+}
+Transform& Collision2D::transform() const {
+  return m_Other->transform();
+}
 
 ContactPoint2D Collision2D::GetContact(int index) const {
   if (index < 0 || index >= contactCount()) return {};

@@ -5,12 +5,17 @@
 
 namespace platform {
 
-void ContactPairs::BeginStep() { m_Current.clear(); }
+void ContactPairs::BeginStep() {
+  m_Current.clear();
+}
 
-void ContactPairs::Add(ColliderPair pair) { m_Current.push_back(pair); }
+void ContactPairs::Add(ColliderPair pair) {
+  m_Current.push_back(pair);
+}
 
 const ContactPairs::Changes& ContactPairs::EndStep() {
-  if (!std::is_sorted(m_Current.begin(), m_Current.end())) std::sort(m_Current.begin(), m_Current.end());
+  if (!std::is_sorted(m_Current.begin(), m_Current.end()))
+    std::sort(m_Current.begin(), m_Current.end());
   m_Current.erase(std::unique(m_Current.begin(), m_Current.end()), m_Current.end());
   m_Changes.entered.clear();
   m_Changes.stayed.clear();

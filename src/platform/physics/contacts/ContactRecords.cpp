@@ -105,9 +105,9 @@ void ContactRecords::Finish() {
     record.pointCount += static_cast<std::uint32_t>(entry.pointCount);
   }
   for (ContactRecord& record : m_Records) {
-    const auto impact = std::lower_bound(
-        m_Impacts.begin(), m_Impacts.end(), record.pair,
-        [](const Impact& x, const ColliderPair& pair) { return x.pair < pair; });
+    const auto impact =
+        std::lower_bound(m_Impacts.begin(), m_Impacts.end(), record.pair,
+                         [](const Impact& x, const ColliderPair& pair) { return x.pair < pair; });
     if (impact != m_Impacts.end() && impact->pair == record.pair) {
       record.relativeVelocity = impact->velocity;
     }

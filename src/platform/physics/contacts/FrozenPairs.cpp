@@ -86,8 +86,8 @@ void FrozenPairs::Rebuild(b2World& world, const WorldListener& filter) {
         for (const b2FixtureProxy* proxy : query.found()) {
           const b2Body& other = *proxy->fixture->GetBody();
           if (&other == body) continue;
-          const bool take = IsPlainStatic(other) ||
-                            (IsFrozenBody(other) && FirstOfFrozenPair(*body, other));
+          const bool take =
+              IsPlainStatic(other) || (IsFrozenBody(other) && FirstOfFrozenPair(*body, other));
           if (take) TryPair(*fixture, child, *proxy->fixture, proxy->childIndex, filter, m_Cached);
         }
       }

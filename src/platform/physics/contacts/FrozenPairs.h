@@ -29,7 +29,8 @@ class FrozenPairs {
  private:
   void Rebuild(b2World& world, const WorldListener& filter);
   void CollectKinematic(const b2World& world, const WorldListener& filter,
-                        const std::vector<b2Body*>& kinematic, std::vector<ContactEntry>& out) const;
+                        const std::vector<b2Body*>& kinematic,
+                        std::vector<ContactEntry>& out) const;
 
   bool m_Valid = false;
   int m_Rebuilds = 0;

@@ -11,7 +11,9 @@ class ContactRecords;
 
 /// Box2D calls these from inside its step (the filter and BeginContact) or from DestroyBody
 /// (SayGoodbye). None of them calls game code or changes the world: they only record.
-class WorldListener : public b2ContactFilter, public b2ContactListener, public b2DestructionListener {
+class WorldListener : public b2ContactFilter,
+                      public b2ContactListener,
+                      public b2DestructionListener {
  public:
   WorldListener(const CollisionMatrix& matrix, ContactRecords& records)
       : m_Matrix(matrix), m_Records(records) {}

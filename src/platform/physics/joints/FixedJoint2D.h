@@ -21,7 +21,8 @@ class FixedJoint2D : public AnchoredJoint2D {
   b2Joint* Create(b2World& world, b2Body& connected, b2Body& own) override;
 
  private:
-  void Stiffness(const b2Body& connected, const b2Body& own, float& stiffness, float& damping) const;
+  void Stiffness(const b2Body& connected, const b2Body& own, float& stiffness,
+                 float& damping) const;
 
   float m_DampingRatio = 0.0f;
   float m_Frequency = 0.0f;

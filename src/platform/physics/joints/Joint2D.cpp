@@ -27,7 +27,9 @@ std::string Joint2D::Describe() const {
   return fmt::format("{} on '{}'", type.empty() ? "Joint2D" : type, gameObject().GetName());
 }
 
-RigidBody2D* Joint2D::attachedRigidbody() const { return GetComponent<RigidBody2D>(); }
+RigidBody2D* Joint2D::attachedRigidbody() const {
+  return GetComponent<RigidBody2D>();
+}
 
 // --- Life in the world ------------------------------------------------------------------------
 
@@ -134,7 +136,8 @@ void Joint2D::SetBreakTorque(float torque) {
   m_BreakTorque = torque;
 }
 
-// --- Reactions and breaking ------------------------------------------------------------------------
+// --- Reactions and breaking
+// ------------------------------------------------------------------------
 
 glm::vec2 Joint2D::GetReactionForce(float timeStep) const {
   if (m_Joint == nullptr || !(timeStep > 0.0f)) return glm::vec2(0.0f);
@@ -165,7 +168,8 @@ void Joint2D::Break() {
   m_Broken = true;
 }
 
-// --- Anchors --------------------------------------------------------------------------------------
+// --- Anchors
+// --------------------------------------------------------------------------------------
 
 void AnchoredJoint2D::DescribeFields(FieldList& fields) {
   Joint2D::DescribeFields(fields);

@@ -50,7 +50,8 @@ b2Joint* SpringJoint2D::Create(b2World& world, b2Body& connected, b2Body& own) {
   FillDef(def, connected, own);
   ResolveAnchors(connected, own, def.localAnchorA, def.localAnchorB);
   if (m_AutoConfigureDistance) {
-    const b2Vec2 apart = own.GetWorldPoint(def.localAnchorB) - connected.GetWorldPoint(def.localAnchorA);
+    const b2Vec2 apart =
+        own.GetWorldPoint(def.localAnchorB) - connected.GetWorldPoint(def.localAnchorA);
     m_Distance = std::max(apart.Length(), b2_linearSlop);
   }
   def.length = m_Distance;

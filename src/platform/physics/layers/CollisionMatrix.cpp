@@ -9,7 +9,9 @@
 
 namespace platform {
 
-CollisionMatrix::CollisionMatrix() { m_Rows.fill(0xFFFFFFFFu); }
+CollisionMatrix::CollisionMatrix() {
+  m_Rows.fill(0xFFFFFFFFu);
+}
 
 bool CollisionMatrix::Collides(int layerA, int layerB) const {
   if (!LayerMask::IsValidLayer(layerA) || !LayerMask::IsValidLayer(layerB)) return false;

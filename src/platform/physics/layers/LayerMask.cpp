@@ -69,6 +69,8 @@ void LayerMask::SetLayerName(int layer, std::string name) {
   Names()[layer] = std::move(name);
 }
 
-void LayerMask::ResetLayerNames() { Names() = BuiltInNames(); }
+void LayerMask::ResetLayerNames() {
+  Names() = BuiltInNames();
+}
 
 }  // namespace platform

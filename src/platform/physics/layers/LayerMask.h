@@ -43,8 +43,7 @@ class LayerMask {
   /// Mask of the named layers. Unknown names are logged (naming `context`) and left out.
   static LayerMask GetMask(std::span<const std::string_view> names, std::string_view context = {});
   template <class... Names>
-    requires(sizeof...(Names) > 0)
-  static LayerMask GetMask(const Names&... names) {
+  requires(sizeof...(Names) > 0) static LayerMask GetMask(const Names&... names) {
     const std::string_view list[] = {std::string_view(names)...};
     return GetMask(std::span<const std::string_view>(list));
   }
