@@ -200,6 +200,27 @@ TEST_F(ContactCallbacksTest, FrozenBodiesTouchEachOtherAndNewStaticShapes) {
       << "a static trigger made later is found against the frozen body";
 }
 
+TEST_F(ContactCallbacksTest, ABallRestingOnABodyThatFreezesKeepsTouchingIt) {
+  Ground();
+  SceneObject& plank = Make("Plank", {0.0f, 0.25f});
+  RigidBody2D& plankBody = Body(plank);
+  Box(plank, {4.0f, 0.5f});
+  Listen(plank, "plank");
+  SceneObject& ball = Ball({0.0f, 0.75f});
+  Step(30);
+  TakeHeard();
+  const float restingY = ball.GetComponent<RigidBody2D>()->position().y;
+  plankBody.SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+  for (int i = 0; i < 5; ++i) {
+    Step();
+    for (const std::string& line : TakeHeard()) {
+      EXPECT_NE(line.find("CollisionStay"), std::string::npos) << "only stays after freezing: " << line;
+    }
+  }
+  EXPECT_NEAR(ball.GetComponent<RigidBody2D>()->position().y, restingY, 0.005f)
+      << "the ball rests on the frozen plank as before, not sinking in for a step";
+}
+
 TEST_F(ContactCallbacksTest, AFrozenBodyMovedByCodeLeavesAndEntersStaticTriggers) {
   Trigger({0.0f, 0.0f});
   SceneObject& ball = Ball({0.0f, 0.0f});
