@@ -38,6 +38,20 @@ class PhysicsSettings2D;
 ///      enter / stay / exit callbacks — never from inside Box2D's step.
 /// Components find the world through Active(): the most recently made world still alive.
 ///
+/// Callback rules:
+///   - a pair touches when Box2D's contact touches (overlap for triggers, contact points for
+///     solid shapes) at the step's start poses; a pair with a trigger gets OnTrigger*, others
+///     OnCollision*; both sides are told, the earlier-made collider first; enters, then stays,
+///     then exits, each in creation order of the colliders;
+///   - callbacks go to every component (disabled ones too) of the collider's object and of its
+///     body's object, not to destroyed components or inactive objects;
+///   - a collider leaving (destroyed, disabled, its object deactivated, its body no longer
+///     simulated, its trigger flag switched) ends its pairs at once with exits; from inside a
+///     callback those exits come right after the callbacks in progress;
+///   - Box2D pairs nothing that is not dynamic to it; a frozen body (static underneath) gets
+///     the pairs a dynamic body would have, found by the world, and freezing or unfreezing
+///     never ends or restarts a pair.
+///
 /// Query rules (OverlapPoint / Circle / Box, Raycast):
 ///   - a layer mask picks colliders by their object's layer; the default mask leaves out the
 ///     Ignore Raycast layer;
@@ -47,12 +61,14 @@ class PhysicsSettings2D;
 ///     left out entirely (Box2D alone would report the far side of a neighbouring piece);
 ///   - each collider is reported once (its nearest hit); "All" results are sorted by distance,
 ///     ties and overlaps by creation order of the colliders, and a capped query keeps the first;
-/// Determinism: Box2D's order of work depends on the history of its world, so when the last
-/// body, collider and joint have left (a scene unloaded) the Box2D world is made anew; the same
-/// scene then steps to bit-identical states however often it is loaded.
-///
 ///   - rays meet polygons and boxes at their outline; overlap tests count Box2D's thin skin
 ///     around them (b2_polygonRadius, 1 cm), as contacts do.
+///
+/// Determinism: bodies, shapes and joints are made in the order their components are enabled
+/// (scene order), every list the step walks keeps that order, and callbacks go out sorted by
+/// the colliders' creation. Box2D's order of work also depends on the history of its world, so
+/// when the last body, collider and joint have left (a scene unloaded) the Box2D world is made
+/// anew; the same scene then steps to bit-identical states however often it is loaded.
 class Physics2D : public FrameStage {
  public:
   Physics2D();
