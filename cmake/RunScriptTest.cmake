@@ -1,8 +1,8 @@
 # Runs the game on one automation script and checks its exit status and output.
-# -DGAME=... -DSCRIPT=... -DWORK=... -DEXPECT_STATUS=0|1 -DEXPECT_OUTPUT=<regex>
+# -DGAME=... -DSCRIPT=... -DWORK=... -DEXPECT_STATUS=0|1 -DEXPECT_OUTPUT=<regex> [-DARGS=<more options>]
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --data-dir ${WORK}/data --script ${SCRIPT}
+execute_process(COMMAND ${GAME} --headless --data-dir ${WORK}/data --script ${SCRIPT} ${ARGS}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT status EQUAL EXPECT_STATUS)

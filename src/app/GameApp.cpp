@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "DemoScene.h"
 #include "automation/ScriptRunner.h"
 #include "core/CoreState.h"
 #include "core/GameBootstrap.h"
@@ -76,9 +77,13 @@ int GameApp::Run() {
   WireServices();
   ProvideState();
 
-  RegisterGameScenes();
-  WireLocalServices(platform::DataPaths::DataDir());
-  platform::SceneManager::LoadScene(0);
+  if (m_Options.demo) {
+    platform::SceneManager::LoadScene(RegisterDemoScene());
+  } else {
+    RegisterGameScenes();
+    WireLocalServices(platform::DataPaths::DataDir());
+    platform::SceneManager::LoadScene(0);
+  }
 
   const int status = m_Options.script.empty() ? (RunUntilDone(), 0) : RunScript();
   const bool finished = Finish();
