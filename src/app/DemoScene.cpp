@@ -69,13 +69,13 @@ void AddPanel() {
   scaler->m_ReferenceResolution = {1080.0f, 1920.0f};
   scaler->m_MatchWidthOrHeight = 0.0f;
 
-  SceneObject& panel = AddBox(canvas, "Panel", {0.5f, 0.0f}, {0.0f, 170.0f}, {920.0f, 250.0f}, c_Ink);
+  SceneObject& panel = AddBox(canvas, "Panel", {0.5f, 0.0f}, {0.0f, 160.0f}, {920.0f, 280.0f}, c_Ink);
   panel.AddComponent<platform::ui::CanvasGroup>();
   AddLabel(panel, "<b>Linkspire</b> engine demo\n<color=#FFB070>sprites · lines · trail · spline · particles</color>",
            40.0f, false)
       .m_Alignment = platform::ui::TextAnchor::UPPER_CENTER;
 
-  SceneObject& button = AddBox(panel, "DemoButton", {0.5f, 0.0f}, {0.0f, 70.0f}, {380.0f, 96.0f}, c_Accent);
+  SceneObject& button = AddBox(panel, "DemoButton", {0.5f, 0.0f}, {0.0f, 68.0f}, {380.0f, 96.0f}, c_Accent);
   AddLabel(button, "Tap me", 44.0f, true);
   button.AddComponent<platform::ui::Button>();
 
