@@ -279,18 +279,40 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-template <class Tower>
-double TimeStep(Tower& tower) {
-  const auto start = std::chrono::steady_clock::now();
-  tower.Step();
-  return Seconds(std::chrono::steady_clock::now() - start);
-}
+/// Step times of one world, taken in blocks of c_Block steps so each world runs with its own
+/// data in the caches, as the game's one world does. The median is what is reported: other
+/// programs on the machine make some steps slow, and the median does not move with them.
+class Samples {
+ public:
+  static constexpr int c_Block = 25;
 
-// --- Towers: wrapper against raw
-// --------------------------------------------------------------------
+  /// Runs a block; returns its mean step time.
+  template <class Tower>
+  double Block(Tower& tower) {
+    double total = 0.0;
+    for (int i = 0; i < c_Block; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      tower.Step();
+      const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+      m_Seconds.push_back(seconds);
+      total += seconds;
+    }
+    return total / c_Block;
+  }
+  double MedianMs() {
+    if (m_Seconds.empty()) return 0.0;
+    std::nth_element(m_Seconds.begin(), m_Seconds.begin() + m_Seconds.size() / 2, m_Seconds.end());
+    return 1000.0 * m_Seconds[m_Seconds.size() / 2];
+  }
 
-/// Steps both towers in turn each iteration; the reported time is the wrapper's step, the
-/// counters give both in milliseconds and their ratio (target: at most 1.15).
+ private:
+  std::vector<double> m_Seconds;
+};
+
+// --- Towers: wrapper against raw -----------------------------------------------------------------
+
+/// Steps both towers in turn, a block each per iteration; the reported time is the wrapper's step,
+/// the counters give both (median milliseconds per step) and their ratio (target: at most 1.15).
 void RunPair(benchmark::State& state, bool rigid) {
   platform::Log::SetConsoleEnabled(false);
   platform::Engine::ResetGlobals();
@@ -303,18 +325,17 @@ void RunPair(benchmark::State& state, bool rigid) {
     wrapper.Step();
   }
   const bool same = raw.Hash() == wrapper.world().StateHash();
-  double wrapperTime = 0.0;
-  double rawTime = 0.0;
+  Samples wrapperSteps;
+  Samples rawSteps;
   for (auto _ : state) {
-    rawTime += TimeStep(raw);
-    const double step = TimeStep(wrapper);
-    wrapperTime += step;
-    state.SetIterationTime(step);
+    rawSteps.Block(raw);
+    state.SetIterationTime(wrapperSteps.Block(wrapper));
   }
-  const auto steps = static_cast<double>(state.iterations());
-  state.counters["wrapper_ms"] = 1000.0 * wrapperTime / steps;
-  state.counters["raw_ms"] = 1000.0 * rawTime / steps;
-  state.counters["ratio"] = wrapperTime / rawTime;
+  const double wrapperMs = wrapperSteps.MedianMs();
+  const double rawMs = rawSteps.MedianMs();
+  state.counters["wrapper_ms"] = wrapperMs;
+  state.counters["raw_ms"] = rawMs;
+  state.counters["ratio"] = wrapperMs / rawMs;
   state.counters["joints"] = static_cast<double>(plan.joints.size());
   state.counters["same_state_as_raw"] = same ? 1.0 : 0.0;
 }
@@ -329,7 +350,7 @@ BENCHMARK(BM_SpringTower)
     ->Arg(2000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(0.02);
 
 void BM_RigidTower(benchmark::State& state) {
   RunPair(state, true);
@@ -340,10 +361,9 @@ BENCHMARK(BM_RigidTower)
     ->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(0.02);
 
-// --- A tower frozen below its top
-// ---------------------------------------------------------------------
+// --- A tower frozen below its top ----------------------------------------------------------------
 
 /// 2000 nodes with all but the top 200 frozen, against 200 live nodes alone and 2000 live,
 /// all through the wrapper (and the frozen tower on raw Box2D for reference). Targets: frozen at
@@ -358,7 +378,10 @@ void BM_FrozenTower(benchmark::State& state) {
   const TowerPlan tall = PlanTower(c_Count, false, columns);
   const TowerPlan small = PlanTower(c_Live, false, columns);
   RawTower rawFrozen(tall, false, c_Count - c_Live);
-  std::vector<double> times(4, 0.0);
+  Samples frozenSteps;
+  Samples aloneSteps;
+  Samples rawFrozenSteps;
+  Samples liveSteps;
   {
     WrapperTower frozen(tall, false, c_Count - c_Live);
     WrapperTower alone(small, false, 0);
@@ -368,34 +391,30 @@ void BM_FrozenTower(benchmark::State& state) {
       rawFrozen.Step();
     }
     for (auto _ : state) {
-      const double step = TimeStep(frozen);
-      times[0] += step;
-      times[1] += TimeStep(alone);
-      times[3] += TimeStep(rawFrozen);
-      state.SetIterationTime(step);
+      state.SetIterationTime(frozenSteps.Block(frozen));
+      aloneSteps.Block(alone);
+      rawFrozenSteps.Block(rawFrozen);
     }
   }
   {
-    // All live, measured apart (a few steps: it is the slow one).
+    // All live, measured apart (fewer steps: it is the slow one).
     WrapperTower live(tall, false, 0);
     for (int i = 0; i < c_WarmSteps; ++i) live.Step();
-    const int steps = 20;
-    double total = 0.0;
-    for (int i = 0; i < steps; ++i) total += TimeStep(live);
-    times[2] = total / steps * static_cast<double>(state.iterations());
+    for (int i = 0; i < 2; ++i) liveSteps.Block(live);
   }
-  const auto steps = static_cast<double>(state.iterations());
-  state.counters["frozen_ms"] = 1000.0 * times[0] / steps;
-  state.counters["live200_ms"] = 1000.0 * times[1] / steps;
-  state.counters["live2000_ms"] = 1000.0 * times[2] / steps;
-  state.counters["raw_frozen_ms"] = 1000.0 * times[3] / steps;
-  state.counters["x_live200"] = times[0] / times[1];
-  state.counters["cheaper_than_live2000"] = times[2] / times[0];
+  const double frozenMs = frozenSteps.MedianMs();
+  const double aloneMs = aloneSteps.MedianMs();
+  const double liveMs = liveSteps.MedianMs();
+  state.counters["frozen_ms"] = frozenMs;
+  state.counters["live200_ms"] = aloneMs;
+  state.counters["live2000_ms"] = liveMs;
+  state.counters["raw_frozen_ms"] = rawFrozenSteps.MedianMs();
+  state.counters["x_live200"] = frozenMs / aloneMs;
+  state.counters["cheaper_than_live2000"] = liveMs / frozenMs;
 }
-BENCHMARK(BM_FrozenTower)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_FrozenTower)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.02);
 
-// --- Queries against a tower
-// --------------------------------------------------------------------------
+// --- Queries against a tower ---------------------------------------------------------------------
 
 /// Query points spread over the tower's box by a small fixed generator.
 std::vector<glm::vec2> QueryPoints(int count, float width, float height) {

@@ -233,6 +233,17 @@ void Physics2D::RefreshLayout() {
   for (Collider2D* collider : m_Colliders.items()) {
     if (!collider->IsSyncedByBody()) m_FreeColliders.push_back(collider);
   }
+  FrozenPairs::BodyPairs parkedApart;
+  for (Joint2D* joint : m_Joints.items()) {
+    if (joint == nullptr) continue;
+    joint->RefreshParking();
+    const RigidBody2D* own = joint->attachedRigidbody();
+    const RigidBody2D* other = joint->connectedBody();
+    if (joint->IsParked() && !joint->enableCollision() && own != nullptr && other != nullptr) {
+      parkedApart.insert({std::min(own->Id(), other->Id()), std::max(own->Id(), other->Id())});
+    }
+  }
+  m_Frozen.SetParkedApart(std::move(parkedApart));
 }
 
 void Physics2D::SyncFromScene(float dt) {
@@ -240,7 +251,12 @@ void Physics2D::SyncFromScene(float dt) {
   if (m_LayoutChanged) RefreshLayout();
   m_Movers.clear();
   // Every body looks for code moves (its own colliders with it); free colliders look themselves.
-  for (RigidBody2D* body : m_Bodies.items()) {
+  const std::vector<RigidBody2D*>& bodies = m_Bodies.items();
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    if (i + 8 < bodies.size()) __builtin_prefetch(bodies[i + 8]);
+    if (i + 4 < bodies.size() && bodies[i + 4]->box2dBody() != nullptr)
+      bodies[i + 4]->PrefetchSyncData();
+    RigidBody2D* body = bodies[i];
     body->SyncFromTransform(dt);
     if (body->IsMoving()) m_Movers.push_back(body);
   }

@@ -214,7 +214,8 @@ TEST_F(ContactCallbacksTest, ABallRestingOnABodyThatFreezesKeepsTouchingIt) {
   for (int i = 0; i < 5; ++i) {
     Step();
     for (const std::string& line : TakeHeard()) {
-      EXPECT_NE(line.find("CollisionStay"), std::string::npos) << "only stays after freezing: " << line;
+      EXPECT_NE(line.find("CollisionStay"), std::string::npos)
+          << "only stays after freezing: " << line;
     }
   }
   EXPECT_NEAR(ball.GetComponent<RigidBody2D>()->position().y, restingY, 0.005f)

@@ -246,7 +246,9 @@ TEST_F(Joint2DTest, AFrozenBodyKeepsItsJointsAndHoldsWhatHangsFromIt) {
   const b2Body* hangingBody = hanging.GetComponent<RigidBody2D>()->box2dBody();
   Step(5);
   EXPECT_TRUE(rod.IsActive()) << "a joint between two frozen bodies stays";
-  EXPECT_EQ(hangingBody->GetType(), b2_staticBody) << "and both cost the solver nothing";
+  EXPECT_EQ(hangingBody->GetType(), b2_staticBody) << "and both cost the solver nothing:";
+  EXPECT_TRUE(rod.IsParked()) << "the joint waits outside Box2D";
+  EXPECT_EQ(m_World->box2d().GetJointCount(), 0);
   hanging.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::NONE);
   top.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::NONE);
   Step(5);
@@ -254,6 +256,51 @@ TEST_F(Joint2DTest, AFrozenBodyKeepsItsJointsAndHoldsWhatHangsFromIt) {
                             hanging.GetComponent<RigidBody2D>()->position()),
               1.0f, 0.01f)
       << "unfrozen, they fall together, still joined";
+}
+
+TEST_F(Joint2DTest, AParkedJointComesBackAsItWasNotMeasuredAgain) {
+  // A spring holding a load is stretched past its rest length when both ends freeze; when they
+  // thaw it must pull with the same rest length and angle, not take the stretch as new rest.
+  SceneObject& top = Node("Top", {0.0f, 0.0f});
+  top.GetComponent<RigidBody2D>()->SetBodyType(RigidbodyType2D::STATIC);
+  SceneObject& load = Node("Load", {0.0f, -1.0f});
+  SpringJoint2D& spring = *load.AddComponent<SpringJoint2D>();
+  spring.SetConnectedBody(top.GetComponent<RigidBody2D>());
+  spring.SetFrequency(2.0f);
+  spring.SetDampingRatio(1.0f);
+  Step(200);
+  RigidBody2D& body = *load.GetComponent<RigidBody2D>();
+  const glm::vec2 hangingAt = body.position();
+  ASSERT_LT(hangingAt.y, -1.05f) << "the load stretches the spring";
+
+  body.SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+  Step();
+  EXPECT_TRUE(spring.IsParked());
+  EXPECT_FALSE(spring.GetReactionForce(c_Dt) != glm::vec2(0.0f)) << "nothing to read while parked";
+  body.SetConstraints(RigidbodyConstraints2D::NONE);
+  Step(20);
+  EXPECT_FALSE(spring.IsParked());
+  EXPECT_FLOAT_EQ(spring.distance(), 1.0f) << "the rest length is the one it was made with";
+  EXPECT_NEAR(body.position().y, hangingAt.y, 0.002f) << "so the load hangs where it did";
+}
+
+TEST_F(Joint2DTest, FrozenBodiesJoinedApartDoNotCollideWhileParked) {
+  for (bool enableCollision : {false, true}) {
+    SCOPED_TRACE(enableCollision ? "joined, colliding" : "joined, kept apart");
+    Engine::ResetGlobals();
+    SceneObject& a = Node("A", {0.0f, 0.0f});
+    Listen(a, "a");
+    SceneObject& b = Node("B", {0.3f, 0.0f});  // overlapping discs
+    FixedJoint2D& weld = *b.AddComponent<FixedJoint2D>();
+    weld.SetConnectedBody(a.GetComponent<RigidBody2D>());
+    weld.SetEnableCollision(enableCollision);
+    a.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    b.GetComponent<RigidBody2D>()->SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    TakeHeard();
+    Step(3);
+    ASSERT_TRUE(weld.IsParked());
+    EXPECT_EQ(!TakeHeard().empty(), enableCollision) << "the joint's rule outlives its Box2D joint";
+  }
 }
 
 TEST_F(Joint2DTest, BadSettingsAreLoggedAndHarmless) {

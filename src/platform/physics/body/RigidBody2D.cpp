@@ -79,6 +79,7 @@ bool RigidBody2D::IsFrozen() const {
 
 void RigidBody2D::CreateInWorld(Physics2D& world) {
   m_World = &world;
+  m_Transform = &transform();
   const glm::vec3 position = transform().position();
   m_Z = position.z;
   b2BodyDef def;

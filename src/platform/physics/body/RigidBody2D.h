@@ -5,7 +5,9 @@
 #include "platform/scene/FieldTraits.h"
 
 #include <box2d/box2d.h>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -175,6 +177,14 @@ class RigidBody2D : public Component {
   void FinishMove();
   /// A MovePosition or MoveRotation is under way in this step.
   bool IsMoving() const { return m_Moving; }
+  /// Asks the processor to fetch what SyncFromTransform reads (the walk over every body is
+  /// bound by memory, not by work).
+  void PrefetchSyncData() const {
+    __builtin_prefetch(m_Transform);
+    __builtin_prefetch(reinterpret_cast<const char*>(m_Transform) + 64);
+    __builtin_prefetch(&gameObject());
+    __builtin_prefetch(reinterpret_cast<const char*>(&gameObject()) + 64);
+  }
   /// After the step: the transform follows the body.
   void WriteTransform();
   /// A body below another body: written after its ancestors.
@@ -190,8 +200,23 @@ class RigidBody2D : public Component {
   void RefreshJointStiffness();
   void ExitPairsOfColliders();
   void RecordSyncedVersion();
+  /// The transform changed since the body last wrote or read it.
+  bool MovedByCode() const;
   float NearestAngle(float radians) const;
   bool IsLive() const { return m_Body != nullptr; }
+
+  // Read every step for every body (frozen ones too), so kept together, first.
+  b2Body* m_Body = nullptr;
+  Transform* m_Transform = nullptr;   // the object's, cached: it never changes
+  std::uint32_t m_SyncedVersion = 0;  // for objects under a parent
+  int m_Layer = 0;                    // of the object, as its colliders last saw it
+  bool m_SyncedAsRoot = false;        // for root objects, the local pose last seen:
+  bool m_MovePending = false;
+  bool m_RotatePending = false;
+  bool m_Moving = false;
+  glm::vec3 m_SyncedPosition{0.0f};
+  glm::quat m_SyncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 m_SyncedScale{1.0f};
 
   // Saved fields.
   RigidbodyType2D m_BodyType = RigidbodyType2D::DYNAMIC;
@@ -210,19 +235,13 @@ class RigidBody2D : public Component {
   std::uint32_t m_WorldSlot = 0xFFFFFFFFu;  // place in the world's list
   // Runtime state.
   Physics2D* m_World = nullptr;
-  b2Body* m_Body = nullptr;
   std::vector<Collider2D*> m_Colliders;
   std::vector<b2Joint*> m_ConstraintJoints;
   bool m_HasCustomCenter = false;
   glm::vec2 m_CustomCenter{0.0f};
-  std::uint32_t m_SyncedVersion = 0;
-  int m_Layer = 0;  // of the object, as its colliders last saw it
   float m_Z = 0.0f;
   bool m_WasAwake = true;
   bool m_Nested = false;
-  bool m_MovePending = false;
-  bool m_RotatePending = false;
-  bool m_Moving = false;
   glm::vec2 m_MoveTarget{0.0f};
   float m_RotateTarget = 0.0f;
   b2Vec2 m_VelocityBeforeMove{0.0f, 0.0f};

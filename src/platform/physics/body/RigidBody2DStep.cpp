@@ -38,7 +38,26 @@ void RigidBody2D::Teleport(glm::vec2 position, float radians) {
 }
 
 void RigidBody2D::RecordSyncedVersion() {
-  m_SyncedVersion = transform().worldVersion();
+  // A root object's world pose is its local one, read straight from its fields: no need to
+  // have the transform work out its world matrix just to learn its version.
+  const Transform& own = *m_Transform;
+  m_SyncedAsRoot = gameObject().GetParent() == nullptr;
+  if (m_SyncedAsRoot) {
+    m_SyncedPosition = own.localPosition();
+    m_SyncedRotation = own.localRotation();
+    m_SyncedScale = own.localScale();
+  } else {
+    m_SyncedVersion = own.worldVersion();
+  }
+}
+
+bool RigidBody2D::MovedByCode() const {
+  const Transform& own = *m_Transform;
+  const bool root = gameObject().GetParent() == nullptr;
+  if (root != m_SyncedAsRoot) return true;
+  if (!root) return own.worldVersion() != m_SyncedVersion;
+  return own.localPosition() != m_SyncedPosition || own.localRotation() != m_SyncedRotation ||
+         own.localScale() != m_SyncedScale;
 }
 
 void RigidBody2D::SyncFromTransform(float dt) {
@@ -50,12 +69,11 @@ void RigidBody2D::SyncFromTransform(float dt) {
       if (collider->IsSyncedByBody()) collider->SyncLayer();
     }
   }
-  const std::uint32_t version = transform().worldVersion();
-  if (version != m_SyncedVersion) {
+  if (MovedByCode()) {
     const glm::vec3 position = transform().position();
     m_Z = position.z;
     Teleport({position.x, position.y}, NearestAngle(transform().rotationZ() * c_DegToRad));
-    m_SyncedVersion = version;
+    RecordSyncedVersion();
     // Colliders on this object share its transform: a new scale reaches them only here.
     const std::vector<Collider2D*> colliders = m_Colliders;
     for (Collider2D* collider : colliders) {
@@ -92,8 +110,8 @@ void RigidBody2D::WriteTransform() {
   m_WasAwake = awake;
   const b2Vec2 position = m_Body->GetPosition();
   const glm::quat turn = glm::angleAxis(m_Body->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f));
-  Transform& own = transform();
-  if (own.parent() == nullptr) {  // world pose is the local one: no parent to undo
+  Transform& own = *m_Transform;
+  if (gameObject().GetParent() == nullptr) {  // world pose is the local one: no parent to undo
     own.SetLocalPosition({position.x, position.y, m_Z});
     own.SetLocalRotation(turn);
   } else {

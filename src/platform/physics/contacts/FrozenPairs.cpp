@@ -6,18 +6,11 @@
 #include "platform/physics/colliders/Collider2D.h"
 #include "platform/physics/contacts/WorldListener.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
 namespace {
-
-/// Box2D's body-level rule: a joint between the two with collideConnected off keeps them apart.
-bool JointKeepsApart(const b2Body& a, const b2Body& b) {
-  for (const b2JointEdge* edge = a.GetJointList(); edge != nullptr; edge = edge->next) {
-    if (edge->other == &b && !edge->joint->GetCollideConnected()) return true;
-  }
-  return false;
-}
 
 /// Every fixture child whose broad-phase box overlaps `box`, in the tree's (deterministic) order.
 class ProxyQuery {
@@ -41,16 +34,6 @@ b2AABB TightBox(const b2Fixture& fixture, int child) {
   return box;
 }
 
-/// Tests one candidate pair and appends it when it touches.
-void TryPair(const b2Fixture& a, int childA, const b2Fixture& b, int childB,
-             const WorldListener& filter, std::vector<ContactEntry>& out) {
-  if (ColliderOf(&a) == nullptr || ColliderOf(&b) == nullptr) return;
-  if (!filter.LayersCollide(a, b)) return;
-  if (JointKeepsApart(*a.GetBody(), *b.GetBody())) return;
-  const ShapeTouch touch = TestTouch(a, childA, b, childB);
-  if (touch.touching) out.push_back(EntryOf(a, b, touch));
-}
-
 /// Static to Box2D and not frozen: a static body's or a body-less collider's host.
 bool IsPlainStatic(const b2Body& body) {
   return body.GetType() == b2_staticBody && !IsFrozenBody(body);
@@ -62,6 +45,33 @@ bool FirstOfFrozenPair(const b2Body& a, const b2Body& b) {
 }
 
 }  // namespace
+
+/// Box2D's body-level rule: a joint between the two with collideConnected off keeps them apart.
+bool FrozenPairs::JointKeepsApart(const b2Body& a, const b2Body& b) const {
+  for (const b2JointEdge* edge = a.GetJointList(); edge != nullptr; edge = edge->next) {
+    if (edge->other == &b && !edge->joint->GetCollideConnected()) return true;
+  }
+  if (m_ParkedApart.empty() || BodyOf(&a) == nullptr || BodyOf(&b) == nullptr) return false;
+  const std::uint64_t idA = BodyOf(&a)->Id();
+  const std::uint64_t idB = BodyOf(&b)->Id();
+  return m_ParkedApart.count({std::min(idA, idB), std::max(idA, idB)}) > 0;
+}
+
+/// Tests one candidate pair and appends it when it touches.
+void FrozenPairs::TryPair(const b2Fixture& a, int childA, const b2Fixture& b, int childB,
+                          const WorldListener& filter, std::vector<ContactEntry>& out) const {
+  if (ColliderOf(&a) == nullptr || ColliderOf(&b) == nullptr) return;
+  if (!filter.LayersCollide(a, b)) return;
+  if (JointKeepsApart(*a.GetBody(), *b.GetBody())) return;
+  const ShapeTouch touch = TestTouch(a, childA, b, childB);
+  if (touch.touching) out.push_back(EntryOf(a, b, touch));
+}
+
+void FrozenPairs::SetParkedApart(BodyPairs pairs) {
+  if (pairs == m_ParkedApart) return;
+  m_ParkedApart = std::move(pairs);
+  m_Valid = false;
+}
 
 bool IsFrozenBody(const b2Body& body) {
   const RigidBody2D* owner = BodyOf(&body);

@@ -6,6 +6,9 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +26,10 @@ class FrozenPairs {
   /// Appends this step's pairs to `out`; `kinematic` lists the world's enabled kinematic bodies.
   void Collect(b2World& world, const WorldListener& filter, const std::vector<b2Body*>& kinematic,
                std::vector<ContactEntry>& out);
+  /// Bodies (by component id, smaller first) joined by a parked joint that keeps them apart:
+  /// the joint is out of Box2D, but its rule still holds.
+  using BodyPairs = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+  void SetParkedApart(BodyPairs pairs);
   /// Number of times the cached pairs were rebuilt (for tests and benchmarks).
   int rebuildCount() const { return m_Rebuilds; }
 
@@ -32,8 +39,13 @@ class FrozenPairs {
                         const std::vector<b2Body*>& kinematic,
                         std::vector<ContactEntry>& out) const;
 
+  bool JointKeepsApart(const b2Body& a, const b2Body& b) const;
+  void TryPair(const b2Fixture& a, int childA, const b2Fixture& b, int childB,
+               const WorldListener& filter, std::vector<ContactEntry>& out) const;
+
   bool m_Valid = false;
   int m_Rebuilds = 0;
+  BodyPairs m_ParkedApart;
   std::vector<ContactEntry> m_Cached;
 };
 

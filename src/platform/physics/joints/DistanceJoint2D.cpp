@@ -37,7 +37,7 @@ b2Joint* DistanceJoint2D::Create(b2World& world, b2Body& connected, b2Body& own)
   b2DistanceJointDef def;
   FillDef(def, connected, own);
   ResolveAnchors(connected, own, def.localAnchorA, def.localAnchorB);
-  if (m_AutoConfigureDistance) {
+  if (m_AutoConfigureDistance && !IsUnparking()) {
     const b2Vec2 apart =
         own.GetWorldPoint(def.localAnchorB) - connected.GetWorldPoint(def.localAnchorA);
     m_Distance = std::max(apart.Length(), b2_linearSlop);

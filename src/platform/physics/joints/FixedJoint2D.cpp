@@ -39,7 +39,7 @@ b2Joint* FixedJoint2D::Create(b2World& world, b2Body& connected, b2Body& own) {
   b2WeldJointDef def;
   FillDef(def, connected, own);
   ResolveAnchors(connected, own, def.localAnchorA, def.localAnchorB);
-  def.referenceAngle = own.GetAngle() - connected.GetAngle();
+  def.referenceAngle = ReferenceAngle(connected, own);
   Stiffness(connected, own, def.stiffness, def.damping);
   return world.CreateJoint(&def);
 }

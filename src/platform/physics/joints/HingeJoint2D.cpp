@@ -36,7 +36,7 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body& connected, b2Body& own) {
   b2RevoluteJointDef def;
   FillDef(def, connected, own);
   ResolveAnchors(connected, own, def.localAnchorA, def.localAnchorB);
-  def.referenceAngle = own.GetAngle() - connected.GetAngle();
+  def.referenceAngle = ReferenceAngle(connected, own);
   def.enableLimit = m_UseLimits;
   def.lowerAngle = m_Limits.m_LowerAngle * c_DegToRad;
   def.upperAngle = m_Limits.m_UpperAngle * c_DegToRad;

@@ -99,6 +99,37 @@ void Joint2D::FillDef(b2JointDef& def, b2Body& connected, b2Body& own) const {
 void Joint2D::DestroyBox2DJoint() {
   if (m_Joint != nullptr && m_World != nullptr) m_World->box2d().DestroyJoint(m_Joint);
   m_Joint = nullptr;
+  m_Parked = false;
+}
+
+float Joint2D::ReferenceAngle(const b2Body& connected, const b2Body& own) {
+  if (!m_Unparking) m_ReferenceAngle = own.GetAngle() - connected.GetAngle();
+  return m_ReferenceAngle;
+}
+
+void Joint2D::RefreshParking() {
+  if (m_World == nullptr) return;
+  if (m_Joint != nullptr) {
+    if (m_Joint->GetBodyA()->GetType() == b2_staticBody &&
+        m_Joint->GetBodyB()->GetType() == b2_staticBody) {
+      DestroyBox2DJoint();
+      m_Parked = true;
+    }
+    return;
+  }
+  if (!m_Parked) return;
+  const RigidBody2D* own = attachedRigidbody();
+  const b2Body* connected = ConnectedBox2DBody();
+  if (own == nullptr || own->box2dBody() == nullptr || connected == nullptr) {
+    m_Parked = false;  // a body left: made anew (measured anew) when it is back
+    m_World->RetryJoints();
+    return;
+  }
+  if (own->box2dBody()->GetType() == b2_staticBody && connected->GetType() == b2_staticBody) return;
+  m_Parked = false;
+  m_Unparking = true;
+  TryCreate();
+  m_Unparking = false;
 }
 
 void Joint2D::Remake() {
@@ -139,7 +170,7 @@ void Joint2D::SetBreakTorque(float torque) {
 // --- Reactions and breaking
 // ------------------------------------------------------------------------
 
-glm::vec2 Joint2D::GetReactionForce(float timeStep) const {
+glm::vec2 Joint2D::GetReactionForce(float timeStep) const {  // zero while parked
   if (m_Joint == nullptr || !(timeStep > 0.0f)) return glm::vec2(0.0f);
   return ToGlm(m_Joint->GetReactionForce(1.0f / timeStep));
 }
@@ -197,7 +228,7 @@ void AnchoredJoint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
 void AnchoredJoint2D::ResolveAnchors(const b2Body& connected, const b2Body& own, b2Vec2& localA,
                                      b2Vec2& localB) {
   localB = ToB2(m_Anchor);
-  if (m_AutoConfigureConnectedAnchor) {
+  if (m_AutoConfigureConnectedAnchor && !IsUnparking()) {
     const bool toWorld = connectedBody() == nullptr;
     m_ConnectedAnchor = AnchorsMeet() || toWorld
                             ? ToGlm(connected.GetLocalPoint(own.GetWorldPoint(localB)))

@@ -51,8 +51,13 @@ class Joint2D : public Component {
   /// The same at the world's fixed step.
   glm::vec2 reactionForce() const;
   float reactionTorque() const;
-  /// Present in Box2D now.
-  bool IsActive() const { return m_Joint != nullptr; }
+  /// In effect: present in Box2D, or parked (see Park).
+  bool IsActive() const { return m_Joint != nullptr || m_Parked; }
+  /// Both bodies are static to Box2D (frozen, static, or the world): the joint carries nothing
+  /// the solver would see, so it leaves Box2D (where it would still cost every step) and comes
+  /// back exactly as it was — same anchors, length and reference angle — when either body moves
+  /// again. Its reaction reads zero meanwhile.
+  bool IsParked() const { return m_Parked; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -73,6 +78,8 @@ class Joint2D : public Component {
   bool IsBroken() const { return m_Broken; }
   /// Springs and welds with a frequency work their stiffness out again from the current masses.
   virtual void RefreshStiffness() {}
+  /// Parks or brings back the joint as its bodies' types say (see IsParked).
+  void RefreshParking();
   b2Joint* box2dJoint() const { return m_Joint; }
 
  protected:
@@ -83,6 +90,12 @@ class Joint2D : public Component {
   void Remake();
   /// Fills the common part of a Box2D joint definition.
   void FillDef(b2JointDef& def, b2Body& connected, b2Body& own) const;
+  /// True while the joint comes back from parking: what was configured when it was first made
+  /// (anchors, length, reference angle) is kept, not measured again.
+  bool IsUnparking() const { return m_Unparking; }
+  /// The first body's angle relative to the connected body's when the joint was first made
+  /// (measured now, unless unparking).
+  float ReferenceAngle(const b2Body& connected, const b2Body& own);
   std::string Describe() const;
 
  private:
@@ -100,6 +113,9 @@ class Joint2D : public Component {
   b2Joint* m_Joint = nullptr;
   bool m_Broken = false;
   bool m_Misconfigured = false;
+  bool m_Parked = false;
+  bool m_Unparking = false;
+  float m_ReferenceAngle = 0.0f;
   std::uint64_t m_BreakCheckedStep = 0;
 };
 

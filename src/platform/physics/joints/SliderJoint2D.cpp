@@ -42,7 +42,7 @@ b2Joint* SliderJoint2D::Create(b2World& world, b2Body& connected, b2Body& own) {
   const b2Vec2 worldAxis = own.GetWorldVector({std::cos(radians), std::sin(radians)});
   def.localAxisA = connected.GetLocalVector(worldAxis);
   def.localAxisA.Normalize();
-  def.referenceAngle = own.GetAngle() - connected.GetAngle();
+  def.referenceAngle = ReferenceAngle(connected, own);
   def.enableLimit = m_UseLimits;
   def.lowerTranslation = m_Limits.m_LowerTranslation;
   def.upperTranslation = m_Limits.m_UpperTranslation;
