@@ -414,6 +414,42 @@ void BM_FrozenTower(benchmark::State& state) {
 }
 BENCHMARK(BM_FrozenTower)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.02);
 
+/// 20 kinematic trigger bars turning inside a fully frozen 400-node tower: the world's own
+/// overlap pass finds their pairs (Box2D pairs nothing there). Reported: the step with and
+/// without the sweepers, and the difference per step.
+void BM_SensorsOverFrozenTower(benchmark::State& state) {
+  platform::Log::SetConsoleEnabled(false);
+  platform::Engine::ResetGlobals();
+  const int columns = SquareColumns(400);
+  const TowerPlan plan = PlanTower(400, false, columns);
+  Samples bare;
+  Samples swept;
+  {
+    WrapperTower tower(plan, false, 400);
+    for (int i = 0; i < c_WarmSteps; ++i) tower.Step();
+    for (int i = 0; i < 4; ++i) bare.Block(tower);
+    for (int i = 0; i < 20; ++i) {
+      SceneObject& sweeper = *platform::SceneManager::CreateObject("Sweeper");
+      sweeper.transform().SetPosition(
+          {2.0f + static_cast<float>(i % 4) * 4.5f, 2.0f + static_cast<float>(i / 4) * 3.5f, 0.0f});
+      RigidBody2D* body = sweeper.AddComponent<RigidBody2D>();
+      body->SetBodyType(platform::RigidbodyType2D::KINEMATIC);
+      body->SetAngularVelocity(90.0f);
+      platform::BoxCollider2D* box = sweeper.AddComponent<platform::BoxCollider2D>();
+      box->SetSize({3.0f, 0.3f});
+      box->SetTrigger(true);
+    }
+    for (int i = 0; i < c_WarmSteps; ++i) tower.Step();
+    for (auto _ : state) state.SetIterationTime(swept.Block(tower));
+  }
+  const double bareMs = bare.MedianMs();
+  const double sweptMs = swept.MedianMs();
+  state.counters["bare_ms"] = bareMs;
+  state.counters["with_sensors_ms"] = sweptMs;
+  state.counters["pass_us"] = 1000.0 * (sweptMs - bareMs);
+}
+BENCHMARK(BM_SensorsOverFrozenTower)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.02);
+
 // --- Queries against a tower ---------------------------------------------------------------------
 
 /// Query points spread over the tower's box by a small fixed generator.

@@ -12,20 +12,24 @@
 namespace platform {
 namespace {
 
-/// Every fixture child whose broad-phase box overlaps `box`, in the tree's (deterministic) order.
+/// Every fixture child whose broad-phase box overlaps `box`, in the tree's (deterministic) order,
+/// into `found` (one buffer for all the queries of a pass).
 class ProxyQuery {
  public:
-  ProxyQuery(const b2BroadPhase& tree, const b2AABB& box) : m_Tree(tree) { tree.Query(this, box); }
+  ProxyQuery(const b2BroadPhase& tree, const b2AABB& box, std::vector<const b2FixtureProxy*>& found)
+      : m_Tree(tree), m_Found(found) {
+    m_Found.clear();
+    tree.Query(this, box);
+  }
   bool QueryCallback(int32 proxyId) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(m_Tree.GetUserData(proxyId));
-    m_Found.push_back(proxy);
+    m_Found.push_back(static_cast<const b2FixtureProxy*>(m_Tree.GetUserData(proxyId)));
     return true;
   }
   const std::vector<const b2FixtureProxy*>& found() const { return m_Found; }
 
  private:
   const b2BroadPhase& m_Tree;
-  std::vector<const b2FixtureProxy*> m_Found;
+  std::vector<const b2FixtureProxy*>& m_Found;
 };
 
 b2AABB TightBox(const b2Fixture& fixture, int child) {
@@ -88,11 +92,12 @@ void FrozenPairs::Collect(b2World& world, const WorldListener& filter,
 void FrozenPairs::Rebuild(b2World& world, const WorldListener& filter) {
   m_Cached.clear();
   const b2BroadPhase& tree = world.GetContactManager().m_broadPhase;
+  std::vector<const b2FixtureProxy*> found;
   for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     if (!body->IsEnabled() || !IsFrozenBody(*body)) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-        const ProxyQuery query(tree, TightBox(*fixture, child));
+        const ProxyQuery query(tree, TightBox(*fixture, child), found);
         for (const b2FixtureProxy* proxy : query.found()) {
           const b2Body& other = *proxy->fixture->GetBody();
           if (&other == body) continue;
@@ -111,10 +116,11 @@ void FrozenPairs::CollectKinematic(const b2World& world, const WorldListener& fi
                                    const std::vector<b2Body*>& kinematic,
                                    std::vector<ContactEntry>& out) const {
   const b2BroadPhase& tree = world.GetContactManager().m_broadPhase;
+  std::vector<const b2FixtureProxy*> found;
   for (b2Body* body : kinematic) {
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-        const ProxyQuery query(tree, TightBox(*fixture, child));
+        const ProxyQuery query(tree, TightBox(*fixture, child), found);
         for (const b2FixtureProxy* proxy : query.found()) {
           if (!IsFrozenBody(*proxy->fixture->GetBody())) continue;
           TryPair(*fixture, child, *proxy->fixture, proxy->childIndex, filter, out);
