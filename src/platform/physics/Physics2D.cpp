@@ -76,6 +76,10 @@ glm::vec2 Physics2D::gravity() const {
 }
 
 void Physics2D::SetGravity(glm::vec2 gravity) {
+  if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
+    Log::Error("physics: gravity ({}, {}) is not finite; ignored", gravity.x, gravity.y);
+    return;
+  }
   m_World->SetGravity(ToB2(gravity));
   for (b2Body* body = m_World->GetBodyList(); body != nullptr; body = body->GetNext()) {
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);

@@ -171,7 +171,7 @@ RaycastHit2D CastNearest(const Physics2D& world, const b2World& box2d, glm::vec2
   } else {
     ContainingPoint(world, box2d, origin, mask, &containing);
   }
-  if (!(distance > 0.0f)) return {};
+  if (!(distance > 0.0f) || ToB2(origin + unit * distance) == ToB2(origin)) return {};
   RayQuery query(world, mask, true, containing);
   box2d.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
   return query.nearest.collider != nullptr ? ToHit(query.nearest, distance) : RaycastHit2D{};
@@ -188,7 +188,8 @@ std::vector<RaycastHit2D> CastAll(const Physics2D& world, const b2World& box2d, 
   if (world.queriesStartInColliders()) {
     for (Collider2D* collider : containing) hits.push_back({collider, origin, -unit, 0.0f, 0.0f});
   }
-  if (!(distance > 0.0f)) return hits;
+  // Box2D asserts on a ray of no length (one too short to move its end is one).
+  if (!(distance > 0.0f) || ToB2(origin + unit * distance) == ToB2(origin)) return hits;
   RayQuery query(world, mask, false, containing);
   box2d.RayCast(&query, ToB2(origin), ToB2(origin + unit * distance));
   std::sort(query.hits.begin(), query.hits.end(), [](const auto& a, const auto& b) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace platform::testing {
 namespace {
@@ -232,6 +233,38 @@ TEST_F(RigidBody2DTest, ForcesAndImpulsesChangeVelocityByMassAndTime) {
       << "force / mass over one step";
   Step();
   EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f) << "forces last one step";
+}
+
+TEST_F(RigidBody2DTest, NonFiniteNumbersAreLoggedAndNeverReachBox2D) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  LogCapture log;
+  SceneObject& object = Make("Node", {0.0f, 0.0f});
+  RigidBody2D& body = Body(object);
+  Circle(object, 0.5f);
+  body.SetVelocity({nan, 0.0f});
+  body.AddForce({inf, 0.0f});
+  body.SetPosition({0.0f, nan});
+  body.MovePosition({nan, nan});
+  object.transform().SetPosition({inf, 0.0f, 0.0f});
+  Step();
+  EXPECT_GE(log.Count(LogLevel::ERROR), 5);
+  EXPECT_TRUE(
+      log.Contains(LogLevel::ERROR, "RigidBody2D on 'Node': velocity is not a finite number"));
+  EXPECT_TRUE(std::isfinite(body.position().x) && std::isfinite(body.velocity().x))
+      << "the body keeps finite numbers";
+
+  SceneObject& lost = Make("Lost", {nan, 0.0f});  // made where no number is
+  Body(lost);
+  Circle(lost, 0.5f);
+  Circle(Make("LostStatic", {0.0f, inf}), 0.5f);
+  Step();
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "RigidBody2D on 'Lost': its transform is not finite"));
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR,
+                           "CircleCollider2D on 'LostStatic': its transform is not finite"));
+  const int errors = log.Count(LogLevel::ERROR);
+  Step(5);
+  EXPECT_EQ(log.Count(LogLevel::ERROR), errors) << "reported once, not every step";
 }
 
 TEST_F(RigidBody2DTest, BadMassIsLoggedAndIgnored) {

@@ -17,6 +17,22 @@ namespace platform {
 
 REGISTER_COMPONENT(RigidBody2D);
 
+namespace {
+
+bool IsFinite(glm::vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+bool RigidBody2D::Accept(bool finite, const char* what) const {
+  // Box2D asserts on (or spreads) non-finite numbers; they never reach it.
+  if (!finite)
+    Log::Error("RigidBody2D on '{}': {} is not a finite number; ignored", gameObject().GetName(),
+               what);
+  return finite;
+}
+
 RigidBody2D::~RigidBody2D() = default;
 
 void RigidBody2D::DescribeFields(FieldList& fields) {
@@ -80,12 +96,19 @@ bool RigidBody2D::IsFrozen() const {
 void RigidBody2D::CreateInWorld(Physics2D& world) {
   m_World = &world;
   m_Transform = &transform();
-  const glm::vec3 position = transform().position();
+  glm::vec3 position = transform().position();
+  float angle = transform().rotationZ() * c_DegToRad;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+    Log::Error("RigidBody2D on '{}': its transform is not finite; the body starts at the origin",
+               gameObject().GetName());
+    position = glm::vec3(0.0f);
+    angle = 0.0f;
+  }
   m_Z = position.z;
   b2BodyDef def;
   def.type = Box2DType();
   def.position = {position.x, position.y};
-  def.angle = transform().rotationZ() * c_DegToRad;
+  def.angle = angle;
   def.linearDamping = m_LinearDrag;
   def.angularDamping = m_AngularDrag;
   def.gravityScale = m_GravityScale;
@@ -216,6 +239,7 @@ void RigidBody2D::SetAngularDrag(float drag) {
 }
 
 void RigidBody2D::SetGravityScale(float scale) {
+  if (!Accept(std::isfinite(scale), "gravity scale")) return;
   m_GravityScale = scale;
   if (m_Body != nullptr) m_Body->SetGravityScale(scale);
 }
@@ -274,6 +298,7 @@ glm::vec2 RigidBody2D::centerOfMass() const {
 }
 
 void RigidBody2D::SetCenterOfMass(glm::vec2 localCenter) {
+  if (!Accept(IsFinite(localCenter), "centre of mass")) return;
   m_HasCustomCenter = true;
   m_CustomCenter = localCenter;
   ApplyMass();
@@ -305,6 +330,7 @@ float RigidBody2D::rotation() const {
 }
 
 void RigidBody2D::SetPosition(glm::vec2 position) {
+  if (!Accept(IsFinite(position), "position")) return;
   if (m_Body == nullptr) {
     transform().SetPosition({position.x, position.y, transform().position().z});
     return;
@@ -314,6 +340,7 @@ void RigidBody2D::SetPosition(glm::vec2 position) {
 }
 
 void RigidBody2D::SetRotation(float degrees) {
+  if (!Accept(std::isfinite(degrees), "rotation")) return;
   if (m_Body == nullptr) {
     transform().SetRotationZ(degrees);
     return;
@@ -327,6 +354,7 @@ glm::vec2 RigidBody2D::velocity() const {
 }
 
 void RigidBody2D::SetVelocity(glm::vec2 velocity) {
+  if (!Accept(IsFinite(velocity), "velocity")) return;
   if (m_Body != nullptr) m_Body->SetLinearVelocity(ToB2(velocity));
 }
 
@@ -335,6 +363,7 @@ float RigidBody2D::angularVelocity() const {
 }
 
 void RigidBody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (!Accept(std::isfinite(degreesPerSecond), "angular velocity")) return;
   if (m_Body != nullptr) m_Body->SetAngularVelocity(degreesPerSecond * c_DegToRad);
 }
 
@@ -352,6 +381,7 @@ glm::vec2 RigidBody2D::GetPoint(glm::vec2 worldPoint) const {
 }
 
 void RigidBody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
+  if (!Accept(IsFinite(force), "force")) return;
   if (m_Body == nullptr) return;
   if (mode == ForceMode2D::IMPULSE) {
     m_Body->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -361,11 +391,13 @@ void RigidBody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 }
 
 void RigidBody2D::AddRelativeForce(glm::vec2 localForce, ForceMode2D mode) {
+  if (!Accept(IsFinite(localForce), "force")) return;
   if (m_Body == nullptr) return;
   AddForce(ToGlm(m_Body->GetWorldVector(ToB2(localForce))), mode);
 }
 
 void RigidBody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, ForceMode2D mode) {
+  if (!Accept(IsFinite(force) && IsFinite(worldPoint), "force or point")) return;
   if (m_Body == nullptr) return;
   if (mode == ForceMode2D::IMPULSE) {
     m_Body->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
@@ -375,6 +407,7 @@ void RigidBody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, Forc
 }
 
 void RigidBody2D::AddTorque(float torque, ForceMode2D mode) {
+  if (!Accept(std::isfinite(torque), "torque")) return;
   if (m_Body == nullptr) return;
   if (mode == ForceMode2D::IMPULSE) {
     m_Body->ApplyAngularImpulse(torque, true);
@@ -384,11 +417,13 @@ void RigidBody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void RigidBody2D::MovePosition(glm::vec2 position) {
+  if (!Accept(IsFinite(position), "move target")) return;
   m_MovePending = true;
   m_MoveTarget = position;
 }
 
 void RigidBody2D::MoveRotation(float degrees) {
+  if (!Accept(std::isfinite(degrees), "move rotation")) return;
   m_RotatePending = true;
   m_RotateTarget = degrees * c_DegToRad;
 }

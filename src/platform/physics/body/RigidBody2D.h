@@ -203,6 +203,8 @@ class RigidBody2D : public Component {
   /// The transform changed since the body last wrote or read it.
   bool MovedByCode() const;
   float NearestAngle(float radians) const;
+  /// Logs and refuses a non-finite input.
+  bool Accept(bool finite, const char* what) const;
   bool IsLive() const { return m_Body != nullptr; }
 
   // Read every step for every body (frozen ones too), so kept together, first.

@@ -11,11 +11,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
 
 constexpr float c_TwoPi = 6.283185307179586f;
+
+/// Bit-for-bit equality: a pose left not-a-number counts as unchanged (and is reported once).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -56,8 +63,9 @@ bool RigidBody2D::MovedByCode() const {
   const bool root = gameObject().GetParent() == nullptr;
   if (root != m_SyncedAsRoot) return true;
   if (!root) return own.worldVersion() != m_SyncedVersion;
-  return own.localPosition() != m_SyncedPosition || own.localRotation() != m_SyncedRotation ||
-         own.localScale() != m_SyncedScale;
+  return !SameBits(own.localPosition(), m_SyncedPosition) ||
+         !SameBits(own.localRotation(), m_SyncedRotation) ||
+         !SameBits(own.localScale(), m_SyncedScale);
 }
 
 void RigidBody2D::SyncFromTransform(float dt) {
@@ -71,8 +79,12 @@ void RigidBody2D::SyncFromTransform(float dt) {
   }
   if (MovedByCode()) {
     const glm::vec3 position = transform().position();
-    m_Z = position.z;
-    Teleport({position.x, position.y}, NearestAngle(transform().rotationZ() * c_DegToRad));
+    const float angle = transform().rotationZ() * c_DegToRad;
+    if (Accept(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle),
+               "transform moved by code")) {
+      m_Z = position.z;
+      Teleport({position.x, position.y}, NearestAngle(angle));
+    }
     RecordSyncedVersion();
     // Colliders on this object share its transform: a new scale reaches them only here.
     const std::vector<Collider2D*> colliders = m_Colliders;

@@ -18,6 +18,25 @@ namespace {
 
 constexpr float c_DefaultFriction = 0.4f;
 
+bool IsFinite(const ShapeFrame& frame) {
+  return std::isfinite(frame.position.x) && std::isfinite(frame.position.y) &&
+         std::isfinite(frame.angle) && std::isfinite(frame.scale.x) && std::isfinite(frame.scale.y);
+}
+
+/// The object's pose for a static host, or the origin (logged) when it is not finite.
+b2Transform HostPose(const Transform& transform, const std::string& who) {
+  const glm::vec3 position = transform.position();
+  const float angle = transform.rotationZ() * c_DegToRad;
+  b2Transform pose;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+    Log::Error("{}: its transform is not finite; its shape stays at the origin", who);
+    pose.SetIdentity();
+    return pose;
+  }
+  pose.Set({position.x, position.y}, angle);
+  return pose;
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() = default;
@@ -125,7 +144,11 @@ void Collider2D::Rebuild() {
   b2Body* host = body != nullptr ? body->box2dBody() : CreateOwnHost();
   m_Host = host;
   m_Frame = ComputeFrame(body);
-  CreateShapes(*host, m_Frame);
+  if (IsFinite(m_Frame)) {
+    CreateShapes(*host, m_Frame);
+  } else {
+    Log::Error("{}: its place or scale is not finite; it has no shape", Describe());
+  }
   if (previous != body && previous != nullptr) {
     previous->DetachCollider(*this);
     previous->ApplyMass();
@@ -141,11 +164,11 @@ void Collider2D::Rebuild() {
 }
 
 b2Body* Collider2D::CreateOwnHost() {
-  const glm::vec3 position = transform().position();
+  const b2Transform pose = HostPose(transform(), Describe());
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = {position.x, position.y};
-  def.angle = transform().rotationZ() * c_DegToRad;
+  def.position = pose.p;
+  def.angle = pose.q.GetAngle();
   m_OwnsHost = true;
   return m_World->box2d().CreateBody(&def);
 }
@@ -202,8 +225,8 @@ void Collider2D::SyncFromScene() {
   if (version == m_SyncedVersion) return;
   m_SyncedVersion = version;
   if (m_OwnsHost) {
-    const glm::vec3 position = transform().position();
-    m_Host->SetTransform({position.x, position.y}, transform().rotationZ() * c_DegToRad);
+    const b2Transform pose = HostPose(transform(), Describe());
+    m_Host->SetTransform(pose.p, pose.q.GetAngle());
     m_World->InvalidateFrozenPairs();
   }
   SyncShape();
