@@ -9,7 +9,10 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipSynth.h"
+#include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsSettings2D.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/device/NullDevice.h"
 #include "platform/render/gl/GLDevice.h"
@@ -28,6 +31,8 @@
 #include <SDL2/SDL_keyboard.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -56,12 +61,14 @@ GameApp::~GameApp() {
   // Objects hold textures and sounds of the stages below: they go first.
   platform::Engine::ResetGlobals();
   for (platform::FrameStage* stage : std::initializer_list<platform::FrameStage*>{
-           m_InputStage.get(), m_UIStage.get(), m_AudioStage.get(), m_RenderStage.get(), m_DebugOverlay.get()}) {
+           m_InputStage.get(), m_Physics.get(), m_UIStage.get(), m_AudioStage.get(), m_RenderStage.get(),
+           m_DebugOverlay.get()}) {
     if (stage) m_Engine.RemoveStage(*stage);
   }
   // ImGui's GL shutdown needs the context: the overlay goes before the window.
   m_DebugOverlay.reset();
   platform::DebugPanel::Reset();
+  m_Physics.reset();
   m_UIStage.reset();
   m_RenderStage.reset();
   m_Fonts.reset();
@@ -72,6 +79,7 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
   if (!m_Options.dataDir.empty()) platform::DataPaths::SetDataDir(m_Options.dataDir);
+  FindAssets();
   platform::Prefs::Open(platform::DataPaths::DataDir());
   if (!OpenWindow()) return 1;
   WireServices();
@@ -91,6 +99,13 @@ int GameApp::Run() {
   platform::Prefs::Save();
   platform::Log::Info("Ran {} frames, game time {:.2f} s", platform::Time::frameCount, platform::Time::time);
   return status != 0 ? status : (finished ? 0 : 1);
+}
+
+// Runs started from another folder still find the game's data.
+void GameApp::FindAssets() {
+  std::error_code error;
+  if (std::getenv("LINKSPIRE_ASSETS") || std::filesystem::is_directory("assets", error)) return;
+  platform::Resources::SetRoot(LINKSPIRE_SOURCE_ASSETS);
 }
 
 // Headless runs draw too (through SDL's offscreen driver), so screenshots show what a player
@@ -132,6 +147,13 @@ void GameApp::WireServices() {
   }));
   m_Subscriptions.push_back(m_InputStage->onResume.Subscribe([] { platform::Audio::System().SetPaused(false); }));
   m_Engine.AddStage(*m_InputStage);
+
+  platform::RegisterPhysicsTypes();
+  m_Physics = std::make_unique<platform::Physics2D>();
+  if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
+    m_Physics->ApplySettings(*settings);
+  }
+  m_Engine.AddStage(*m_Physics);
 
   // The UI reads input after the input stage and draws over the world as a render overlay.
   m_UIStage = std::make_unique<platform::ui::UIStage>(*m_Device, m_Textures.get(), m_Fonts.get(),

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioStage.h"
 #include "platform/debug/DebugOverlay.h"
 #include "platform/input/InputStage.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/components/RenderStage.h"
 #include "platform/render/device/RenderDevice.h"
 #include "platform/render/text/FontLibrary.h"
@@ -41,6 +42,7 @@ class GameApp final : public AutomationHost {
   nlohmann::json State() override;
 
  private:
+  void FindAssets();
   bool OpenWindow();
   void WireServices();
   void PresentFrame();
@@ -59,6 +61,7 @@ class GameApp final : public AutomationHost {
   std::unique_ptr<platform::RenderStage> m_RenderStage;
   std::unique_ptr<platform::ui::UIStage> m_UIStage;
   std::unique_ptr<platform::InputStage> m_InputStage;
+  std::unique_ptr<platform::Physics2D> m_Physics;
   std::unique_ptr<platform::AudioStage> m_AudioStage;
   std::unique_ptr<platform::DebugOverlay> m_DebugOverlay;
   std::vector<platform::SignalToken> m_Subscriptions;

@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -45,7 +46,22 @@ struct PlainFieldTraits {
 namespace detail {
 /// A float as the shortest decimal that reads back to the same float (0.1f is written 0.1).
 inline nlohmann::json FloatJson(float value) {
+  // JSON has no infinite numbers; unbreakable joints and step tangents are authored as text.
+  if (std::isinf(value)) return value > 0.0f ? "Infinity" : "-Infinity";
   return std::stod(fmt::format("{}", value));
+}
+/// Reads a number, or "Infinity" / "-Infinity".
+template <class Real>
+bool RealFromJson(const nlohmann::json& json, Real& value) {
+  if (json.is_number()) {
+    value = json.get<Real>();
+    return true;
+  }
+  if (json == "Infinity" || json == "-Infinity") {
+    value = json == "Infinity" ? std::numeric_limits<Real>::infinity() : -std::numeric_limits<Real>::infinity();
+    return true;
+  }
+  return false;
 }
 template <class Int>
 bool IntFromJson(const nlohmann::json& json, Int& value, std::string& error) {
@@ -119,11 +135,10 @@ struct FieldTraits<float> : PlainFieldTraits<float> {
   }
   static bool FromJson(const nlohmann::json& json, float& value, const FieldContext&,
                        std::string& error) {
-    if (!json.is_number()) {
-      error = "needs a number";
+    if (!detail::RealFromJson(json, value)) {
+      error = "needs a number (or \"Infinity\")";
       return false;
     }
-    value = json.get<float>();
     return true;
   }
 };
@@ -131,14 +146,16 @@ struct FieldTraits<float> : PlainFieldTraits<float> {
 template <>
 struct FieldTraits<double> : PlainFieldTraits<double> {
   static std::string TypeName() { return "double"; }
-  static nlohmann::json ToJson(double value, const FieldContext&) { return value; }
+  static nlohmann::json ToJson(double value, const FieldContext&) {
+    if (std::isinf(value)) return value > 0.0 ? "Infinity" : "-Infinity";
+    return value;
+  }
   static bool FromJson(const nlohmann::json& json, double& value, const FieldContext&,
                        std::string& error) {
-    if (!json.is_number()) {
-      error = "needs a number";
+    if (!detail::RealFromJson(json, value)) {
+      error = "needs a number (or \"Infinity\")";
       return false;
     }
-    value = json.get<double>();
     return true;
   }
 };

@@ -45,3 +45,28 @@ TEST(CurveFieldTest, ReadsBareKeyListsAndRefusesMalformedCurves) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Unbreakable joints keep an infinite break force: it must survive a save and a load.
+TEST(RealFieldTest, InfiniteNumbersRoundTripAsText) {
+  const FieldContext ctx{};
+  for (const float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 2.5f}) {
+    const nlohmann::json json = FieldTraits<float>::ToJson(value, ctx);
+    float read = 0.0f;
+    std::string error;
+    ASSERT_TRUE(FieldTraits<float>::FromJson(json, read, ctx, error)) << json.dump() << ": " << error;
+    EXPECT_EQ(read, value) << json.dump();
+    double wide = 0.0;
+    ASSERT_TRUE(FieldTraits<double>::FromJson(FieldTraits<double>::ToJson(value, ctx), wide, ctx, error));
+    EXPECT_EQ(wide, static_cast<double>(value));
+  }
+  float untouched = 1.0f;
+  std::string error;
+  EXPECT_FALSE(FieldTraits<float>::FromJson("infinite", untouched, ctx, error));
+  EXPECT_EQ(untouched, 1.0f);
+}
+
+}  // namespace
+}  // namespace platform
