@@ -28,7 +28,9 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
 
+#include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_keyboard.h>
+#include <SDL2/SDL_stdinc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -78,10 +80,20 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-  if (!m_Options.dataDir.empty()) platform::DataPaths::SetDataDir(m_Options.dataDir);
+  if (!m_Options.dataDir.empty()) {
+    platform::DataPaths::SetDataDir(m_Options.dataDir);
+  } else if (!std::getenv("LINKSPIRE_DATA_DIR")) {
+    // The player's own data folder, as the platform names it.
+    if (char* pref = SDL_GetPrefPath("Linkspire", "Linkspire")) {
+      platform::DataPaths::SetDataDir(pref);
+      SDL_free(pref);
+    }
+  }
   FindAssets();
   platform::Prefs::Open(platform::DataPaths::DataDir());
   if (!OpenWindow()) return 1;
+  // Until the game sets its own rate, a window runs at a phone's usual 60 frames per second.
+  if (!m_Options.headless && platform::Time::targetFrameRate <= 0) platform::Time::targetFrameRate = 60;
   WireServices();
   ProvideState();
 
@@ -218,6 +230,8 @@ void GameApp::RunFrame() {
   m_LastDelta = delta;
   m_Engine.RunFrame(delta);
   PresentFrame();
+  // A window paces itself to the target frame rate (vsync alone is not always granted).
+  if (!m_Options.headless) m_Limiter.WaitForNextFrame();
 }
 
 void GameApp::RunUntilDone() {

@@ -15,6 +15,7 @@
 #include "platform/ui/UIStage.h"
 #include "platform/render/window/Window.h"
 #include "platform/scene/Signal.h"
+#include "platform/time/FrameLimiter.h"
 
 #include <chrono>
 #include <memory>
@@ -67,6 +68,7 @@ class GameApp final : public AutomationHost {
   std::vector<platform::SignalToken> m_Subscriptions;
   float m_LastDelta = 0.0f;
   std::chrono::steady_clock::time_point m_LastFrameAt{};
+  platform::FrameLimiter m_Limiter;
 };
 
 }  // namespace app
