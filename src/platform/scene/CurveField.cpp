@@ -1,7 +1,5 @@
 #include "platform/scene/CurveField.h"
 
-#include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -31,27 +29,6 @@ bool WrapFromJson(const nlohmann::json& json, CurveWrap& wrap, std::string& erro
   return false;
 }
 
-nlohmann::json SlopeJson(float slope) {
-  if (std::isinf(slope)) return slope > 0.0f ? "Infinity" : "-Infinity";
-  return detail::FloatJson(slope);
-}
-
-bool SlopeFromJson(const nlohmann::json& json, float& slope) {
-  if (json.is_number()) {
-    slope = json.get<float>();
-    return true;
-  }
-  if (json == "Infinity") {
-    slope = std::numeric_limits<float>::infinity();
-    return true;
-  }
-  if (json == "-Infinity") {
-    slope = -std::numeric_limits<float>::infinity();
-    return true;
-  }
-  return false;
-}
-
 bool KeyFromJson(const nlohmann::json& json, Keyframe& key, std::string& error) {
   if (!json.is_array() || json.size() < 2 || json.size() > 4 || !json[0].is_number() ||
       !json[1].is_number()) {
@@ -60,8 +37,8 @@ bool KeyFromJson(const nlohmann::json& json, Keyframe& key, std::string& error) 
   }
   key.time = json[0].get<float>();
   key.value = json[1].get<float>();
-  if ((json.size() > 2 && !SlopeFromJson(json[2], key.inTangent)) ||
-      (json.size() > 3 && !SlopeFromJson(json[3], key.outTangent))) {
+  if ((json.size() > 2 && !detail::RealFromJson(json[2], key.inTangent)) ||
+      (json.size() > 3 && !detail::RealFromJson(json[3], key.outTangent))) {
     error = "has a tangent that is neither a number nor \"Infinity\" / \"-Infinity\"";
     return false;
   }
@@ -92,7 +69,7 @@ nlohmann::json FieldTraits<AnimationCurve>::ToJson(const AnimationCurve& curve,
   nlohmann::json keys = nlohmann::json::array();
   for (const Keyframe& key : curve.keys()) {
     keys.push_back({detail::FloatJson(key.time), detail::FloatJson(key.value),
-                    SlopeJson(key.inTangent), SlopeJson(key.outTangent)});
+                    detail::FloatJson(key.inTangent), detail::FloatJson(key.outTangent)});
   }
   return {{"keys", std::move(keys)},
           {"preWrapMode", WrapName(curve.preWrapMode())},
