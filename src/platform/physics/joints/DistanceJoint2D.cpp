@@ -11,21 +11,8 @@ namespace platform {
 REGISTER_COMPONENT(DistanceJoint2D);
 
 void DistanceJoint2D::DescribeFields(FieldList& fields) {
-  AnchoredJoint2D::DescribeFields(fields);
-  fields.Add("m_Distance", m_Distance);
-  fields.Add("m_AutoConfigureDistance", m_AutoConfigureDistance);
+  LengthJoint2D::DescribeFields(fields);
   fields.Add("m_MaxDistanceOnly", m_MaxDistanceOnly);
-}
-
-void DistanceJoint2D::SetDistance(float distance) {
-  m_Distance = std::max(distance, b2_linearSlop);
-  m_AutoConfigureDistance = false;
-  Remake();
-}
-
-void DistanceJoint2D::SetAutoConfigureDistance(bool automatic) {
-  m_AutoConfigureDistance = automatic;
-  Remake();
 }
 
 void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
@@ -34,15 +21,7 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
 }
 
 b2Joint* DistanceJoint2D::Create(b2World& world, b2Body& connected, b2Body& own) {
-  b2DistanceJointDef def;
-  FillDef(def, connected, own);
-  ResolveAnchors(connected, own, def.localAnchorA, def.localAnchorB);
-  if (m_AutoConfigureDistance && !IsUnparking()) {
-    const b2Vec2 apart =
-        own.GetWorldPoint(def.localAnchorB) - connected.GetWorldPoint(def.localAnchorA);
-    m_Distance = std::max(apart.Length(), b2_linearSlop);
-  }
-  def.length = m_Distance;
+  b2DistanceJointDef def = MakeLengthDef(connected, own);
   def.maxLength = m_Distance;
   // A rope: only the upper limit holds (Box2D raises a minimum of 0 to its slop).
   def.minLength = m_MaxDistanceOnly ? 0.0f : m_Distance;

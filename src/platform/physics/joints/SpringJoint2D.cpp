@@ -11,22 +11,9 @@ namespace platform {
 REGISTER_COMPONENT(SpringJoint2D);
 
 void SpringJoint2D::DescribeFields(FieldList& fields) {
-  AnchoredJoint2D::DescribeFields(fields);
-  fields.Add("m_Distance", m_Distance);
-  fields.Add("m_AutoConfigureDistance", m_AutoConfigureDistance);
+  LengthJoint2D::DescribeFields(fields);
   fields.Add("m_DampingRatio", m_DampingRatio);
   fields.Add("m_Frequency", m_Frequency);
-}
-
-void SpringJoint2D::SetDistance(float distance) {
-  m_Distance = std::max(distance, b2_linearSlop);
-  m_AutoConfigureDistance = false;
-  Remake();
-}
-
-void SpringJoint2D::SetAutoConfigureDistance(bool automatic) {
-  m_AutoConfigureDistance = automatic;
-  Remake();
 }
 
 void SpringJoint2D::SetFrequency(float hertz) {
@@ -46,15 +33,7 @@ void SpringJoint2D::SetDampingRatio(float ratio) {
 }
 
 b2Joint* SpringJoint2D::Create(b2World& world, b2Body& connected, b2Body& own) {
-  b2DistanceJointDef def;
-  FillDef(def, connected, own);
-  ResolveAnchors(connected, own, def.localAnchorA, def.localAnchorB);
-  if (m_AutoConfigureDistance && !IsUnparking()) {
-    const b2Vec2 apart =
-        own.GetWorldPoint(def.localAnchorB) - connected.GetWorldPoint(def.localAnchorA);
-    m_Distance = std::max(apart.Length(), b2_linearSlop);
-  }
-  def.length = m_Distance;
+  b2DistanceJointDef def = MakeLengthDef(connected, own);
   if (m_Frequency > 0.0f) {
     def.minLength = 0.0f;
     def.maxLength = b2_maxFloat;

@@ -1,20 +1,15 @@
 /// @file SpringJoint2D: a spring keeping two anchors at a distance.
 #pragma once
 
-#include "platform/physics/joints/Joint2D.h"
+#include "platform/physics/joints/LengthJoint2D.h"
 
 namespace platform {
 
 /// A spring between the anchors, resting at m_Distance (measured when the joint is made while
 /// m_AutoConfigureDistance is on), oscillating at m_Frequency (Hz) with m_DampingRatio. A
 /// frequency of 0 makes it a rigid rod. The spring both pulls and pushes.
-class SpringJoint2D : public AnchoredJoint2D {
+class SpringJoint2D : public LengthJoint2D {
  public:
-  float distance() const { return m_Distance; }
-  /// Also turns automatic configuration off.
-  void SetDistance(float distance);
-  bool autoConfigureDistance() const { return m_AutoConfigureDistance; }
-  void SetAutoConfigureDistance(bool automatic);
   float frequency() const { return m_Frequency; }
   void SetFrequency(float hertz);
   float dampingRatio() const { return m_DampingRatio; }
@@ -25,11 +20,8 @@ class SpringJoint2D : public AnchoredJoint2D {
 
  protected:
   b2Joint* Create(b2World& world, b2Body& connected, b2Body& own) override;
-  bool AnchorsMeet() const override { return false; }
 
  private:
-  float m_Distance = 1.0f;
-  bool m_AutoConfigureDistance = true;
   float m_DampingRatio = 0.0f;
   float m_Frequency = 1.0f;
 };
