@@ -1,7 +1,7 @@
-/// @file A fresh folder for one test, removed when the test ends.
+/// @file A fresh folder for one test with file helpers, removed when the test ends.
 #pragma once
 
-#include <unistd.h>
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,49 +12,30 @@
 
 namespace platform {
 
-/// Scratch folder under the system's temp folder, unique per process and test.
-class TempFolder {
+/// The shared scratch folder, with helpers to write, read and list its files.
+class TempFolder : public testing::TempDir {
  public:
-  TempFolder() {
-    static int s_Counter = 0;
-    m_Path =
-        std::filesystem::temp_directory_path() /
-        ("linkspire-persist-" + std::to_string(::getpid()) + "-" + std::to_string(s_Counter++));
-    std::filesystem::remove_all(m_Path);
-    std::filesystem::create_directories(m_Path);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return m_Path; }
-  std::filesystem::path operator/(const std::string& name) const { return m_Path / name; }
+  std::filesystem::path operator/(const std::string& name) const { return Path() / name; }
 
   void Write(const std::string& name, const std::string& contents) const {
-    std::ofstream(m_Path / name, std::ios::binary) << contents;
+    std::ofstream(Path() / name, std::ios::binary) << contents;
   }
   std::string Read(const std::string& name) const {
-    std::ifstream in(m_Path / name, std::ios::binary);
+    std::ifstream in(Path() / name, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
   }
-  bool Has(const std::string& name) const { return std::filesystem::exists(m_Path / name); }
+  bool Has(const std::string& name) const { return std::filesystem::exists(Path() / name); }
   /// Every entry's name, sorted, so a test can say exactly which files exist.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_Path)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Path())) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;
   }
-
- private:
-  std::filesystem::path m_Path;
 };
 
 }  // namespace platform
