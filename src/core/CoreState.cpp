@@ -4,6 +4,7 @@
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
+#include "core/shop/ShopVisual.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -16,6 +17,10 @@ nlohmann::json CoreStateJson() {
   state["phase"] = fsm != nullptr ? nlohmann::json(ToString(fsm->currentPhase())) : nlohmann::json();
   const InputControl* input = fsm != nullptr ? fsm->GetInput() : nullptr;
   state["inputEnabled"] = input != nullptr ? nlohmann::json(input->InputsEnabled()) : nlohmann::json();
+  // Known once a level manager is in the scene; left out before, so the dump keeps it null.
+  if (const LevelStatus* level = fsm != nullptr ? fsm->GetLevel() : nullptr) {
+    state["level_index"] = level->GetLevelIndex();
+  }
 
   UIManager* ui = UIManager::Instance();
   state["currentView"] = ui != nullptr ? nlohmann::json(ToString(ui->m_CurrentView)) : nlohmann::json();
@@ -24,6 +29,9 @@ nlohmann::json CoreStateJson() {
     for (ViewBase* view : ui->AllScreens()) {
       if (view->IsVisible()) views.push_back(SingletonRegistry::TypeName(typeid(*view)));
     }
+  }
+  if (const ShopVisual* shop = ShopVisual::Instance(); shop != nullptr && shop->IsVisible()) {
+    views.push_back("ShopVisual");
   }
   state["views"] = std::move(views);
 

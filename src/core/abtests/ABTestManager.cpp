@@ -1,6 +1,7 @@
 #include "core/abtests/ABTestManager.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace {
 
@@ -10,6 +11,9 @@ Value FromCurrent(Member member) {
 }
 
 }  // namespace
+
+// Made by name from the game scene's authored manager.
+REGISTER_COMPONENT(ABTestManager);
 
 void ABTestManager::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_DefaultSet", m_DefaultSet);

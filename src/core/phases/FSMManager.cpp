@@ -120,7 +120,7 @@ void FSMManager::EnterFailure() {
 
 void FSMManager::EnterSuccess() {
   const InterfaceRef<StructureSkinProgress> skins = FindInterface<StructureSkinProgress>();
-  if (skins && skins.GetComponent()->isActiveAndEnabled()) skins->UpdateProgress();
+  if (skins && skins.GetComponent()->isActiveAndEnabled() && skins->IsActive()) skins->UpdateProgress();
   SwitchView(UIManager::UIViews::SUCCESS);
   EnableInputs(false);
   SendEndGameAnalytics(true, false);

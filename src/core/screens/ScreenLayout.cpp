@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/draw/Image.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/CanvasScaler.h"
@@ -43,6 +44,25 @@ platform::ui::Label* ScreenLayout::AddTitle(platform::SceneObject& parent, const
   label->m_Wrap = false;
   label->m_RaycastTarget = false;
   return label;
+}
+
+platform::ui::Button* ScreenLayout::AddButton(platform::SceneObject& parent, const std::string& name,
+                                              const std::string& text, float fromBottom) {
+  platform::SceneObject* object = parent.CreateChild(name);
+  object->AddComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, fromBottom},
+                                               {240.0f, 64.0f});
+  platform::ui::Image* box = object->AddComponent<platform::ui::Image>();
+  box->m_Sprite = "rounded-box";
+  box->m_Type = platform::ui::Image::Type::SLICED;
+  box->m_Color = c_ButtonColor;
+  platform::SceneObject* caption = object->CreateChild("Label");
+  caption->AddComponent<RectTransform>()->Stretch({12.0f, 6.0f}, {12.0f, 6.0f});
+  platform::ui::Label* label = caption->AddComponent<platform::ui::Label>();
+  label->m_Text = text;
+  label->m_FontSize = 30.0f;
+  label->m_Bold = true;
+  label->m_RaycastTarget = false;
+  return object->AddComponent<platform::ui::Button>();
 }
 
 void ScreenLayout::AddBackdrop(platform::SceneObject& parent, platform::Color color) {

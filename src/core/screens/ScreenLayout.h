@@ -10,6 +10,7 @@
 namespace platform {
 class SceneObject;
 namespace ui {
+class Button;
 class Label;
 class CanvasGroup;
 }  // namespace ui
@@ -18,6 +19,8 @@ class CanvasGroup;
 /// The game's screens are laid out for a 540×960 portrait phone and scaled to the real screen.
 struct ScreenLayout {
   static constexpr glm::vec2 c_ReferenceResolution{540.0f, 960.0f};
+  /// The warm accent of the game's main actions.
+  static constexpr platform::Color c_ButtonColor{1.0f, 0.55f, 0.24f, 1.0f};
 
   /// A root canvas (drawn above canvases of lower `sortOrder`) scaled from the reference size.
   static platform::SceneObject* CreateCanvas(const std::string& name, int sortOrder);
@@ -26,6 +29,10 @@ struct ScreenLayout {
   /// A line of bold text across the top of `parent`, `fromTop` canvas units below its top edge.
   static platform::ui::Label* AddTitle(platform::SceneObject& parent, const std::string& text,
                                        float fromTop = 120.0f);
+  /// A rounded button named `name` with a bold caption, centred `fromBottom` canvas units above
+  /// the bottom edge of `parent`, where thumbs reach.
+  static platform::ui::Button* AddButton(platform::SceneObject& parent, const std::string& name,
+                                         const std::string& text, float fromBottom = 120.0f);
   /// A plain coloured rectangle covering `parent`, drawn below its later children.
   static void AddBackdrop(platform::SceneObject& parent, platform::Color color);
 };

@@ -7,8 +7,12 @@
 #include "core/screens/ScreenLayout.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
+#include "core/shop/ShopManager.h"
 #include "core/startup/Preload.h"
+#include "platform/assets/Resources.h"
+#include "platform/log/Log.h"
 #include "platform/render/components/Camera.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -24,6 +28,14 @@ void AddScreen(platform::SceneObject& canvas, const char* name, const char* titl
   ScreenLayout::AddTitle(*screen, title);
 }
 
+// The shop's screen, shown by the shop manager rather than by a view of the screen manager.
+void AddShopScreen(platform::SceneObject& canvas) {
+  platform::SceneObject* screen = ScreenLayout::CreatePanel(canvas, "ShopVisual");
+  ShopVisual* visual = screen->AddComponent<ShopVisual>();
+  ScreenLayout::AddTitle(*screen, "Shop");
+  visual->m_CloseButton = ScreenLayout::AddButton(*screen, "ShopCloseButton", "Close");
+}
+
 void AddScreens() {
   platform::SceneObject& canvas = *ScreenLayout::CreateCanvas("Canvas", 0);
   AddScreen<MainMenuView>(canvas, "MainMenuView", "LINKSPIRE");
@@ -37,6 +49,7 @@ void AddScreens() {
   AddScreen<LandmarkUnlockView>(canvas, "LandmarkUnlockView", "New landmark");
   AddScreen<LeaderboardView>(canvas, "LeaderboardView", "Leaderboard");
   AddScreen<StructureSkinUnlockView>(canvas, "StructureSkinUnlockView", "New skin");
+  AddShopScreen(canvas);
 }
 
 // Fields are set before the component wakes, as a scene file would have them.
@@ -74,6 +87,20 @@ void AddMainCamera() {
   }
 }
 
+// The A/B test manager as authored: its sets and this build's cohort. Made before the phase
+// manager, which reads the set in force when it wakes.
+void AddABTestManager() {
+  const std::shared_ptr<platform::SceneObject> authored =
+      platform::Resources::LoadTemplate(GameScenes::c_ABTestManagerTemplate);
+  if (authored && authored->GetComponent<ABTestManager>() != nullptr) {
+    platform::Instantiate(*authored);
+    return;
+  }
+  platform::Log::Error("The A/B test manager '{}' did not load; every A/B value reads inactive",
+                       GameScenes::c_ABTestManagerTemplate);
+  platform::SceneManager::CreateObject("ABTestManager")->AddComponent<ABTestManager>();
+}
+
 }  // namespace
 
 void GameScenes::Register() {
@@ -91,12 +118,12 @@ void GameScenes::BuildStartupScene(platform::Scene&) {
 
 void GameScenes::BuildGameScene(platform::Scene&) {
   AddMainCamera();
-  platform::SceneObject& abTests = *platform::SceneManager::CreateObject("ABTestManager");
-  abTests.AddComponent<ABTestManager>();
+  AddABTestManager();
   AddScreens();
   platform::SceneManager::CreateObject("UIManager")->AddComponent<UIManager>();
   platform::SceneObject& managers = *platform::SceneManager::CreateObject("Managers");
   AddConfigured<FSMManager>(*managers.CreateChild("FSMManager"), [](FSMManager& fsm) {
     fsm.m_DefaultInputManager = TemplateAsset(DefaultInputManagerTemplate());
   });
+  managers.CreateChild("ShopManager")->AddComponent<ShopManager>();
 }

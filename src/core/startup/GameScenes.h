@@ -9,12 +9,15 @@ class Scene;
 ///
 /// Start-up scene: the remote-settings loader (one per run, kept across loads), the local SDK's
 /// driver when the local SDK is wired, and Preload.
-/// Game scene: the A/B test manager, the screens (each a placeholder with a title) under a
-/// canvas, the screen manager, and the phase manager with its default input-manager template.
+/// Game scene: the A/B test manager (authored at c_ABTestManagerTemplate), the screens (each a placeholder with a title) under a
+/// canvas, the screen manager, the phase manager with its default input-manager template, and
+/// the shop manager (after the phase manager, whose events it hears).
 class GameScenes {
  public:
   static constexpr const char* c_StartupScene = "Startup";
   static constexpr const char* c_GameScene = "Game";
+  /// The game scene's A/B test manager with its sets and this build's cohort.
+  static constexpr const char* c_ABTestManagerTemplate = "ABTests/ABTestManager";
 
   /// Registers both scenes, start-up first (build index 0, then 1).
   static void Register();

@@ -3,7 +3,9 @@
 #include "core/support/CoreFixture.h"
 #include "core/support/TestLevel.h"
 
+#include "core/CoreState.h"
 #include "core/phases/FSMManager.h"
+#include "core/phases/StructureSkinProgress.h"
 #include "core/phases/IdleInputManager.h"
 #include "core/startup/GameScenes.h"
 #include "platform/persist/Prefs.h"
@@ -125,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"OnGameFinished true 42 001", "ShowInterstitial LevelEnd"}, {}},
         PhaseCase{"MinigameOverTheGame", {GamePhase::GAME}, c_AnyLevel, GamePhase::MINIGAME,
                   {"GameView", "MinigameView", "NodesBarView"}, false, 0.5f, {}, {"OnGameFinished"}},
-        PhaseCase{"Shop", {}, c_AnyLevel, GamePhase::SHOP, {}, false, 0.5f, {}, {"HideCrossPromo"}},
+        // The shop manager of the game scene hides the cross-promotion while the shop is open.
+        PhaseCase{"Shop", {}, c_AnyLevel, GamePhase::SHOP, {}, false, 0.5f, {"HideCrossPromo"},
+                  {"ShowCrossPromo"}},
+        PhaseCase{"ShopClosed", {GamePhase::SHOP}, c_AnyLevel, GamePhase::MAIN_MENU, {"MainMenuView"},
+                  false, 0.5f, {"ShowCrossPromo"}, {"HideCrossPromo"}},
         PhaseCase{"BackToTheMenu", {GamePhase::GAME}, c_AnyLevel, GamePhase::MAIN_MENU,
                   {"MainMenuView"}, false, 0.5f, {}, {"OnGameFinished"}}),
     [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
@@ -156,6 +162,35 @@ TEST_F(FSMManagerTest, EnteringGameResetsTheInputCountAndStartsTheClock) {
   m_Fsm->ChangePhase(GamePhase::GAME);
   EXPECT_EQ(m_Input->InputCount(), 0);
   EXPECT_EQ(m_Fsm->m_StartTime, platform::Time::time);
+}
+
+class TestSkins : public platform::Component, public StructureSkinProgress {
+ public:
+  bool active = false;
+  int updates = 0;
+  bool IsActive() const override { return active; }
+  void UpdateProgress() override {
+    ++updates;
+    EXPECT_EQ(FSMManager::Instance()->currentPhase(), GamePhase::GAME) << "before the phase is stored";
+  }
+};
+
+TEST_F(FSMManagerTest, WonLevelAdvancesTheSkinProgressOnlyWhileOffersAreOn) {
+  TestSkins* skins = platform::SceneManager::CreateObject("StructureSkinManager")->AddComponent<TestSkins>();
+  StartGame();
+  for (const bool active : {false, true}) {
+    skins->active = active;
+    skins->updates = 0;
+    m_Fsm->ChangePhase(GamePhase::GAME);
+    m_Fsm->ChangePhase(GamePhase::SUCCESS);
+    EXPECT_EQ(skins->updates, active ? 1 : 0) << (active ? "offers on" : "offers off");
+  }
+}
+
+TEST_F(FSMManagerTest, StateDumpNamesTheLevelInPlay) {
+  m_Level->levelIndex = 4;
+  StartGame();
+  EXPECT_EQ(CoreStateJson()["level_index"], 4);
 }
 
 // --- Nested changes ------------------------------------------------------------------------

@@ -104,6 +104,7 @@ TEST_F(LocalStartupTest, LocalSdkStartsTheGameInTheMainMenu) {
   EXPECT_EQ(state["inputEnabled"], false);
   EXPECT_EQ(state["scene"], GameScenes::c_GameScene);
   EXPECT_EQ(state["gameConfig"], "GameConfigs/ABEndingGameConfig");
+  EXPECT_FALSE(state.contains("level_index")) << "no level manager yet: the dump keeps its null";
   EXPECT_TRUE(RemoteConfigLoader::RemoteConfigSettings.FSTutorial)
       << "the assets' remote defaults are the SDK's records";
   EXPECT_TRUE(std::filesystem::exists(m_DataDir.Path() / "analytics.jsonl"));
