@@ -19,8 +19,10 @@ void ShopManager::Awake() {
     platform::Log::Error("ShopManager: no phase manager in the scene; the shop never opens");
     return;
   }
-  m_StartedToken = fsm->onGamePhaseStarted.Subscribe([this](GamePhase phase) { OnGamePhaseStarted(phase); });
-  m_EndedToken = fsm->onGamePhaseEnded.Subscribe([this](GamePhase phase) { OnGamePhaseEnded(phase); });
+  m_StartedToken =
+      fsm->onGamePhaseStarted.Subscribe([this](GamePhase phase) { OnGamePhaseStarted(phase); });
+  m_EndedToken =
+      fsm->onGamePhaseEnded.Subscribe([this](GamePhase phase) { OnGamePhaseEnded(phase); });
 }
 
 void ShopManager::OnDestroySpecific() {

@@ -20,4 +20,6 @@ void ShopVisual::Start() {
   }
 }
 
-void ShopVisual::OnDestroySpecific() { m_CloseToken.Reset(); }
+void ShopVisual::OnDestroySpecific() {
+  m_CloseToken.Reset();
+}

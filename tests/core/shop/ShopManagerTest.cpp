@@ -49,7 +49,9 @@ struct ShopCase {
   std::vector<std::string> crossPromo;  // cross-promotion calls on the last change, in order
 };
 
-void PrintTo(const ShopCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ShopCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ShopPhaseTest : public ShopManagerTest, public ::testing::WithParamInterface<ShopCase> {};
 
@@ -70,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShopCase{"Opened", {GamePhase::SHOP}, true, {"HideCrossPromo"}},
         ShopCase{"Closed", {GamePhase::SHOP, GamePhase::MAIN_MENU}, false, {"ShowCrossPromo"}},
         // The shop's end shows the promotion again before the game's work hides it.
-        ShopCase{"LeftForTheGame", {GamePhase::SHOP, GamePhase::GAME}, false,
+        ShopCase{"LeftForTheGame",
+                 {GamePhase::SHOP, GamePhase::GAME},
+                 false,
                  {"ShowCrossPromo", "HideCrossPromo"}},
         ShopCase{"OtherPhasesLeaveItAlone", {GamePhase::GAME, GamePhase::FAILURE}, false, {}}),
     [](const ::testing::TestParamInfo<ShopCase>& info) { return std::string(info.param.name); });
