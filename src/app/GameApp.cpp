@@ -27,6 +27,7 @@
 #include "platform/ui/layout/UIScreen.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
+#include "structure/StructureTypes.h"
 
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_keyboard.h>
@@ -161,6 +162,7 @@ void GameApp::WireServices() {
   m_Engine.AddStage(*m_InputStage);
 
   platform::RegisterPhysicsTypes();
+  RegisterStructureTypes();
   m_Physics = std::make_unique<platform::Physics2D>();
   if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
     m_Physics->ApplySettings(*settings);

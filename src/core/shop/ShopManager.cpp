@@ -8,6 +8,11 @@
 
 REGISTER_COMPONENT(ShopManager);
 
+platform::Signal<const Korvan::Shop::Item*>& ShopManager::EventOnItemSelected() {
+  static platform::Signal<const Korvan::Shop::Item*> s_Event;
+  return s_Event;
+}
+
 void ShopManager::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_ShopVisual", m_ShopVisual);
 }

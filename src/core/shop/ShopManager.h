@@ -4,6 +4,7 @@
 #include "core/phases/GamePhase.h"
 #include "core/shop/ShopVisual.h"
 #include "core/singletons/SingletonMB.h"
+#include "packages/shop/Item.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
 
@@ -11,10 +12,18 @@
 /// and brings the main menu back when the shop's close control is used. It listens to the phase
 /// manager's starts and ends, so it is made after the phase manager.
 ///
-/// The shop's model (pages and items, coin payments, the selected skins and their event) is
-/// joined to this manager by the structure skins; until then the shop screen is a placeholder.
+/// It also announces every item put in use (EventOnItemSelected), so nodes, links and workers
+/// wear the selected skin. The shop's model (pages and items, coin payments, the per-level
+/// announcement of the selected skins) is joined to this manager by the structure skins; until
+/// then the shop screen is a placeholder.
 class ShopManager : public SingletonMB<ShopManager> {
  public:
+  /// Category of the structure skins in the shop's structure.
+  static constexpr int c_StructureCategory = 0;
+
+  /// Raised with the item now in use (null is possible and means nothing to apply).
+  static platform::Signal<const Korvan::Shop::Item*>& EventOnItemSelected();
+
   void DescribeFields(platform::FieldList& fields) override;
   /// Subscribes to the phase manager's phase starts and ends.
   void Awake() override;

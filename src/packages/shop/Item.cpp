@@ -1,0 +1,19 @@
+/// @file Item accessors.
+#include "packages/shop/Item.h"
+
+namespace Korvan::Shop {
+
+namespace {
+const std::string c_NoName;
+const std::vector<Label> c_NoTags;
+}  // namespace
+
+const std::string& Item::Name() const {
+  return config ? config->name : c_NoName;
+}
+
+const std::vector<Label>& Item::Tags() const {
+  return config ? config->tags : c_NoTags;
+}
+
+}  // namespace Korvan::Shop

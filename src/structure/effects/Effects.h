@@ -1,0 +1,26 @@
+/// @file One-shot effects of the structure: smoke, breaks and feedback that outlive their owner.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+struct TemplateAsset;
+
+namespace platform {
+class SceneObject;
+}
+
+namespace StructureEffects {
+
+/// Seconds until every particle emitter in the tree has emitted its cycle and its last particle
+/// has died; 1 s for a tree without an emitter.
+float Lifetime(const platform::SceneObject& effect);
+
+/// Destroys the effect once it has played out.
+void DestroyWhenDone(platform::SceneObject& effect);
+
+/// A copy of `effect` at the pose, destroyed once it has played out; nothing (and null) when the
+/// template is empty.
+platform::SceneObject* Spawn(const TemplateAsset& effect, glm::vec3 position, glm::quat rotation);
+
+}  // namespace StructureEffects
