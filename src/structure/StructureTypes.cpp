@@ -7,14 +7,26 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "structure/accessories/NodeAccessory.h"
 #include "structure/input/InputManager.h"
+#include "structure/links/FixedJointLink.h"
 #include "structure/links/Link.h"
+#include "structure/links/LinkPreview.h"
+#include "structure/links/RopeLink.h"
+#include "structure/links/RopeVisual.h"
+#include "structure/links/SpringJointLink.h"
 #include "structure/manager/BallManager.h"
+#include "structure/nodes/AutoTapFeedback.h"
 #include "structure/nodes/Ball.h"
 
 void RegisterStructureTypes() {
   using platform::ComponentRegistry;
   ComponentRegistry::Register<Ball>("Ball");
   ComponentRegistry::Register<Link>("Link");
+  ComponentRegistry::Register<FixedJointLink>("FixedJointLink");
+  ComponentRegistry::Register<SpringJointLink>("SpringJointLink");
+  ComponentRegistry::Register<RopeLink>("RopeLink");
+  ComponentRegistry::Register<LinkPreview>("LinkPreview");
+  ComponentRegistry::Register<RopeVisual>("RopeVisual");
+  ComponentRegistry::Register<AutoTapFeedback>("AutoTapFeedback");
   ComponentRegistry::Register<NodeAccessory>("NodeAccessory");
   ComponentRegistry::Register<BallManager>("BallManager");
   ComponentRegistry::Register<InputManager>("InputManager");

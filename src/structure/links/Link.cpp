@@ -96,9 +96,13 @@ bool Link::IsLinkDestroyed() const {
 }
 
 void Link::DestroyLink() {
+  PartPathEdges();
+  platform::Destroy(gameObject());
+}
+
+void Link::PartPathEdges() {
   if (PathNode* first = m_FirstPath.Get()) first->RemoveConnection(m_SecondPath);
   if (PathNode* second = m_SecondPath.Get()) second->RemoveConnection(m_FirstPath);
-  platform::Destroy(gameObject());
 }
 
 void Link::FreezeLink() {

@@ -92,6 +92,8 @@ class Link : public platform::Component {
   void SetLinePoints(glm::vec3 first, glm::vec3 second);
   void SetLineColor(platform::Color color);
   void SetLinesEnabled(bool main, bool lighting);
+  /// Removes the path edges between the two nodes, both ways (either may be gone already).
+  void PartPathEdges();
 
   /// Remembered from Define: a secondary stays one after its primary is gone.
   bool m_IsPrimary = true;
