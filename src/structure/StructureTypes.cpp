@@ -6,6 +6,8 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "structure/accessories/NodeAccessory.h"
+#include "structure/freeze/FXWithTrail.h"
+#include "structure/freeze/StructureFreeze.h"
 #include "structure/input/InputManager.h"
 #include "structure/links/FixedJointLink.h"
 #include "structure/links/Link.h"
@@ -16,6 +18,7 @@
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/AutoTapFeedback.h"
 #include "structure/nodes/Ball.h"
+#include "structure/physics/SetCenterOfMass2D.h"
 
 void RegisterStructureTypes() {
   using platform::ComponentRegistry;
@@ -30,6 +33,9 @@ void RegisterStructureTypes() {
   ComponentRegistry::Register<NodeAccessory>("NodeAccessory");
   ComponentRegistry::Register<BallManager>("BallManager");
   ComponentRegistry::Register<InputManager>("InputManager");
+  ComponentRegistry::Register<StructureFreeze>("StructureFreeze");
+  ComponentRegistry::Register<FXWithTrail>("FXWithTrail");
+  ComponentRegistry::Register<SetCenterOfMass2D>("SetCenterOfMass2D");
   platform::AssetRegistry::Register<Korvan::Shop::ItemConfig>("ItemConfig");
   platform::AssetRegistry::Register<SkinStructureItemConfig>("SkinStructureItemConfig");
 }
