@@ -1,5 +1,6 @@
 /// @file The freeze wave: where effects go, what they freeze, when they stop, and the shared
 /// effect pool across scene loads.
+#include "LinkTemplates.h"
 #include "StructureFixture.h"
 
 #include "platform/render/components/ParticleEmitter.h"
@@ -358,6 +359,71 @@ TEST_F(StructureFreezeTest, TheShippedEffectIsParticlesWithATrailAndTheFallback)
   EXPECT_TRUE(launched->m_FX->isPlaying());
   EXPECT_EQ(launched->m_Trail->positionCount(), 0) << "no streak from where it waited";
 }
+
+// The wave on real links: whatever the kind, crossing a joint freezes both of its link objects
+// (a rope's primary too, though it lives at the world root) and both nodes.
+enum class LinkKind { RIGID, SPRING, ROPE };
+
+void PrintTo(LinkKind kind, std::ostream* os) {
+  const char* names[] = {"rigid", "spring", "rope"};
+  *os << names[static_cast<int>(kind)];
+}
+
+class StructureFreezeLinkKindTest : public StructureFixture,
+                                    public ::testing::WithParamInterface<LinkKind> {};
+
+TEST_P(StructureFreezeLinkKindTest, ACrossedJointFreezesBothLinkObjectsAndBothNodes) {
+  std::shared_ptr<platform::SceneObject> link;
+  switch (GetParam()) {
+    case LinkKind::RIGID:
+      link = RigidLink({.breakForce = 1000.0f});
+      break;
+    case LinkKind::SPRING:
+      link = SpringLink({.stretch = 1000.0f, .squish = 1000.0f});
+      break;
+    case LinkKind::ROPE:
+      link = RopeLinkTemplate();
+      break;
+  }
+  BallManager& manager = Manager(NodeTemplate({.gravityScale = 0.0f}, link));
+  Ball& older = Placed(manager, 0.0f, 0.0f);
+  Ball& newer = Placed(manager, 2.0f, 0.0f);
+  Join(newer, older);
+  ASSERT_EQ(older.m_Links.size(), 1u);
+  ASSERT_EQ(newer.m_Links.size(), 1u);
+  Link* primary = newer.m_Links.front().Get();
+  Link* secondary = older.m_Links.front().Get();
+
+  StructureFreeze& freezer =
+      StructureFreeze::Create(TemplateAsset::Load(StructureFreeze::c_DefaultSpreadParticles));
+  freezer.StartSpreading(&older, 5.0f);
+  RunSeconds(1.0f);
+
+  EXPECT_TRUE(older.IsFrozen());
+  EXPECT_TRUE(newer.IsFrozen());
+  EXPECT_EQ(newer.CurrentSprite(), c_FrozenSprite);
+  EXPECT_TRUE(primary->IsFrozen());
+  EXPECT_TRUE(secondary->IsFrozen());
+  ASSERT_TRUE(primary->m_LineRenderer);
+  EXPECT_EQ(primary->m_LineRenderer->sharedMaterial(), primary->m_FrozenMat)
+      << "the drawn line takes the frozen look";
+}
+
+std::string KindName(const ::testing::TestParamInfo<LinkKind>& info) {
+  switch (info.param) {
+    case LinkKind::RIGID:
+      return "Rigid";
+    case LinkKind::SPRING:
+      return "Spring";
+    case LinkKind::ROPE:
+      return "Rope";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StructureFreezeLinkKindTest,
+                         ::testing::Values(LinkKind::RIGID, LinkKind::SPRING, LinkKind::ROPE),
+                         KindName);
 
 }  // namespace
 }  // namespace structuretest

@@ -31,16 +31,25 @@ Ball* BallOf(const platform::Ref<PathNode>& node) {
   return vertex != nullptr ? vertex->GetComponent<Ball>() : nullptr;
 }
 
-/// Every link object directly under `ball` whose first or second node is `other`.
+/// Every link object of `ball` whose first or second node is `other`: the link objects under the
+/// node, and the links it recorded that live elsewhere (a rope's primary leaves its node for the
+/// world root, and without it a frozen rope would keep its normal look).
 template <class Visit>
 void ForLinksTowards(Ball& ball, const Ball& other, Visit visit) {
-  platform::Transform& own = ball.transform();
-  // Freezing never reparents, but a visit may: walk a snapshot of the children.
+  const auto towards = [&other](const Link& link) {
+    return link.FirstBall() == &other || link.SecondBall() == &other;
+  };
+  // Freezing runs game code: collect first, then visit what is still alive.
   std::vector<platform::Ref<Link>> links;
+  platform::Transform& own = ball.transform();
   for (std::size_t i = 0; i < own.childCount(); ++i) {
     Link* link = own.GetChild(i)->GetComponent<Link>();
-    if (link == nullptr) continue;
-    if (link->FirstBall() == &other || link->SecondBall() == &other) links.emplace_back(link);
+    if (link != nullptr && towards(*link)) links.emplace_back(link);
+  }
+  for (const platform::Ref<Link>& record : ball.m_Links) {
+    const Link* link = record.Get();
+    if (link == nullptr || link->transform().parent() == &own || !towards(*link)) continue;
+    links.push_back(record);
   }
   for (const platform::Ref<Link>& link : links) {
     if (Link* alive = link.Get()) visit(*alive);
