@@ -1,4 +1,4 @@
-/// @file The link search written step by step as the game's design states it: every slot
+/// @file The link search in its plainest form, step by step as the rule reads: every slot
 /// scanned once per sector. The oracle for the live search's tests and benchmark.
 #pragma once
 
@@ -39,7 +39,7 @@ inline float ReferenceSectorAngle(glm::vec2 offset) {
   return a < 0.0f ? 180.0f - a : a;
 }
 
-/// Fills `buffer` as the design's scan does: for each sector start h = 0, 22.5, ... 337.5, every
+/// Fills `buffer` by the plain scan: for each sector start h = 0, 22.5, ... 337.5, every
 /// slot other than `index`, existing and not yet in the buffer, with 1 <= q <= 24.25 (q the
 /// squared planar distance) and h <= theta <= h + 22.5, whose line is clear and whose q is
 /// strictly below the sector's best so far, becomes the sector's best; the best is appended
