@@ -71,6 +71,34 @@ TEST(TextureFactoryTest, TerrainTileIsOpaqueAndSeamless) {
   EXPECT_GT(darkest, 0.7f * 3.0f) << "but only a shade darker, so a tint keeps one hue";
 }
 
+TEST(TextureFactoryTest, NodeLooksDifferInColourNotInShape) {
+  const Image plain = TextureFactory::Node(64);
+  for (const NodeStyle& style : {NodeStyle::Frozen(), NodeStyle::Goal(), NodeStyle::Light()}) {
+    const Image look = TextureFactory::Node(64, style);
+    EXPECT_EQ(Alpha(look, 0, 0), 0);
+    EXPECT_EQ(Alpha(look, 32, 32), 255);
+    EXPECT_EQ(Alpha(look, 32, 1), Alpha(plain, 32, 1)) << "the same outline";
+    EXPECT_NE(Brightness(look, 40, 40), Brightness(plain, 40, 40)) << "another body colour";
+  }
+  EXPECT_GT(Brightness(TextureFactory::Node(64, NodeStyle::Light()), 40, 40),
+            Brightness(TextureFactory::Node(64, NodeStyle::Frozen()), 40, 40))
+      << "the light look is the brighter";
+}
+
+TEST(TextureFactoryTest, ALinkIsASolidBarWithDarkerRimsOrASoftGlow) {
+  const Image bar = TextureFactory::Link(32);
+  ASSERT_EQ(bar.Height(), 32);
+  EXPECT_EQ(Alpha(bar, 0, 16), 255) << "solid in the middle";
+  EXPECT_LT(Brightness(bar, 0, 2), Brightness(bar, 0, 16)) << "a darker rim";
+  EXPECT_EQ(Alpha(bar, 3, 16), Alpha(bar, 0, 16)) << "the same all along";
+  EXPECT_EQ(Brightness(bar, 0, 3), Brightness(bar, 0, 28)) << "symmetric across";
+
+  const Image glow = TextureFactory::Link(32, LinkStyle::Glow());
+  EXPECT_GT(Alpha(glow, 0, 16), 200);
+  EXPECT_LT(Alpha(glow, 0, 0), 10) << "fades out to the edges";
+  EXPECT_GT(Alpha(glow, 0, 16), Alpha(glow, 0, 8));
+}
+
 // Every shape picture: transparent corners, a soft edge, premultiplied pixels.
 TEST(TextureFactoryTest, ShapesHaveTransparentCornersAndSoftEdges) {
   const std::vector<ShapeCase> cases = {

@@ -136,6 +136,54 @@ Image TextureFactory::Node(int size, const NodeStyle& style) {
   return image;
 }
 
+NodeStyle NodeStyle::Frozen() {
+  return {Hex(0xAFB9C6), Hex(0x66738A), Color(1.0f, 1.0f, 1.0f, 0.7f)};
+}
+
+NodeStyle NodeStyle::Goal() {
+  return {Hex(0xFFD45C), Hex(0xC68A14), Color(1.0f, 1.0f, 0.9f, 0.9f)};
+}
+
+NodeStyle NodeStyle::Light() {
+  return {Hex(0xFFF7D1), Hex(0xFFD874), Color(1.0f, 1.0f, 1.0f, 1.0f)};
+}
+
+LinkStyle LinkStyle::Frozen() {
+  return {Hex(0xB7C1CD), Hex(0x6E7B90), false};
+}
+
+LinkStyle LinkStyle::Light() {
+  return {Hex(0xFFF4C4), Hex(0xFFCF5E), false};
+}
+
+LinkStyle LinkStyle::Glow() {
+  return {Hex(0xFFE9A8), Hex(0xFFE9A8), true};
+}
+
+Image TextureFactory::Link(int width, const LinkStyle& style) {
+  width = Clamped(width);
+  constexpr int c_Length = 4;
+  Image image(c_Length, width);
+  const float half = Float(width) * 0.5f;
+  const float rim = std::max(1.0f, half * 0.3f);
+  for (int y = 0; y < width; ++y) {
+    // Distance from the line's middle, in pixels, at the pixel's centre.
+    const float d = std::abs(static_cast<float>(y) + 0.5f - half);
+    Color c;
+    if (style.glow) {
+      const float t = std::clamp(1.0f - d / half, 0.0f, 1.0f);
+      c = style.body.WithAlpha(style.body.a * t * t);
+    } else {
+      c = d > half - rim ? style.rim : style.body;
+      // One pixel of coverage falloff at the edge keeps the line smooth.
+      c = c.WithAlpha(c.a * std::clamp(half - d + 0.5f, 0.0f, 1.0f));
+    }
+    const Rgba8 pixel = PremultipliedPixel({c.r, c.g, c.b, c.a});
+    for (int x = 0; x < c_Length; ++x) image.Set(x, y, pixel);
+  }
+  return image;
+}
+
 Image TextureFactory::Worker(int size, const WorkerStyle& style) {
   size = Clamped(size);
   Image image(size, size);

@@ -12,6 +12,26 @@ struct NodeStyle {
   Color body{0.93f, 0.93f, 0.94f, 1.0f};
   Color rim{0.58f, 0.58f, 0.62f, 1.0f};
   Color highlight{1.0f, 1.0f, 1.0f, 0.85f};
+
+  /// Cool steel grey: a node frozen in place.
+  static NodeStyle Frozen();
+  /// Gold: a node of the goal.
+  static NodeStyle Goal();
+  /// Pale and bright: a node that lights up a dark level.
+  static NodeStyle Light();
+};
+
+/// Colours across a link's line: a body between two rims. The default is white so the line's
+/// colour (the stress ramp) tints it.
+struct LinkStyle {
+  Color body{1.0f, 1.0f, 1.0f, 1.0f};
+  Color rim{0.78f, 0.78f, 0.80f, 1.0f};
+  /// A soft glow instead of a solid bar: opaque in the middle, fading to nothing at the edges.
+  bool glow = false;
+
+  static LinkStyle Frozen();
+  static LinkStyle Light();
+  static LinkStyle Glow();
 };
 
 /// Colours of a worker picture: a tintable body and dark eyes.
@@ -40,6 +60,9 @@ class TextureFactory {
   static Image ShadowBlob(int size, float strength = 0.6f);
   /// A structure node: disc, darker rim (size/16 px wide), small highlight at the upper left.
   static Image Node(int size, const NodeStyle& style = {});
+  /// The cross-section of a link's line, stretched along it: `width` pixels across (v) and 4
+  /// along (u), soft at both edges. Round ends come from the line's caps.
+  static Image Link(int width, const LinkStyle& style = {});
   /// A worker facing right: a rounded capsule with two dot eyes (flip the sprite to face left).
   static Image Worker(int size, const WorkerStyle& style = {});
 

@@ -16,6 +16,7 @@ constexpr int c_BoxSize = 64;
 constexpr float c_BoxRadius = 24.0f;
 constexpr TextureSampling c_Smooth{TextureFilter::LINEAR, TextureWrap::CLAMP, true};
 constexpr int c_TileSize = 128;
+constexpr int c_LinkWidth = 32;
 constexpr TextureSampling c_Tiled{TextureFilter::LINEAR, TextureWrap::REPEAT, true};
 
 }  // namespace
@@ -38,6 +39,13 @@ void TextureLibrary::CreateBuiltIns() {
       {});
   Add("shadow", TextureFactory::ShadowBlob(64), c_Smooth);
   Add("node", TextureFactory::Node(c_ShapeSize), c_Smooth);
+  Add("node-frozen", TextureFactory::Node(c_ShapeSize, NodeStyle::Frozen()), c_Smooth);
+  Add("node-goal", TextureFactory::Node(c_ShapeSize, NodeStyle::Goal()), c_Smooth);
+  Add("node-light", TextureFactory::Node(c_ShapeSize, NodeStyle::Light()), c_Smooth);
+  Add("link", TextureFactory::Link(c_LinkWidth), c_Smooth);
+  Add("link-frozen", TextureFactory::Link(c_LinkWidth, LinkStyle::Frozen()), c_Smooth);
+  Add("link-light", TextureFactory::Link(c_LinkWidth, LinkStyle::Light()), c_Smooth);
+  Add("link-glow", TextureFactory::Link(c_LinkWidth, LinkStyle::Glow()), c_Smooth);
   Add("worker", TextureFactory::Worker(c_ShapeSize), c_Smooth);
   Add("terrain-tile", TextureFactory::TerrainTile(c_TileSize), c_Tiled);
   Add("coin", TextureFactory::Coin(c_ShapeSize), c_Smooth);

@@ -32,8 +32,9 @@ class TextureLibrary {
   TextureLibrary& operator=(const TextureLibrary&) = delete;
 
   /// Makes and uploads every built-in picture: white, disc, ring, rounded-box, gradient-vertical,
-  /// gradient-horizontal, shadow, node, worker, terrain-tile (repeating), coin, star, lock, arrow,
-  /// check, cross.
+  /// gradient-horizontal, shadow, node (and node-frozen, node-goal, node-light), link (and
+  /// link-frozen, link-light, link-glow), worker, terrain-tile (repeating), coin, star, lock,
+  /// arrow, check, cross.
   void CreateBuiltIns();
 
   /// Uploads a picture under a name, replacing (and freeing) an earlier one of that name.
