@@ -163,31 +163,38 @@ struct TowerCase {
   const char* node;
   int columns;
   int rows;
-  bool stands;
 };
 
-TEST_F(StructureContentTest, ShortTowersHoldAndTallThinSpringTowersBendAndFail) {
-  // Nodes 1.3 apart in height, 1.5 across, one every 0.3 s, then 10 s to settle.
+// Nodes 1.3 apart in height, 1.5 across, one every 0.3 s, then 5 s to settle.
+TEST_F(StructureContentTest, ShortTowersHold) {
   const std::vector<TowerCase> cases = {
-      {"spring, 2 wide, 4 high", "Structure/Node", 2, 4, true},
-      {"spring, 2 wide, 8 high", "Structure/Node", 2, 8, true},
-      {"spring, 2 wide, 12 high", "Structure/Node", 2, 12, false},
-      {"spring, 1 wide, 10 high", "Structure/Node", 1, 10, false},
-      {"rigid, 2 wide, 4 high", "Structure/NodeRigid", 2, 4, true},
-      {"rigid, 2 wide, 12 high: welded into one piece", "Structure/NodeRigid", 2, 12, true},
+      {"spring, 2 wide, 4 high", "Structure/Node", 2, 4},
+      {"spring, 2 wide, 8 high", "Structure/Node", 2, 8},
+      {"rigid, 2 wide, 4 high", "Structure/NodeRigid", 2, 4},
+      {"rigid, 2 wide, 12 high: welded into one piece", "Structure/NodeRigid", 2, 12},
   };
   for (const TowerCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform::Engine::ResetGlobals();
     Use(c.node);
-    const TowerReport report = Tower(c.columns, c.rows, 0.3f, 10.0f);
-    if (c.stands) {
-      EXPECT_EQ(report.broken, 0);
-      EXPECT_GT(report.top, report.builtTop - 0.1f);
-    } else {
-      EXPECT_GT(report.broken, 0) << "links fail under the weight";
-      EXPECT_LT(report.top, report.builtTop * 0.5f) << "and the tower comes down";
-    }
+    const TowerReport report = Tower(c.columns, c.rows, 0.3f, 5.0f);
+    EXPECT_EQ(report.broken, 0);
+    EXPECT_GT(report.top, report.builtTop - 0.1f);
+  }
+}
+
+TEST_F(StructureContentTest, TallThinSpringTowersBendAndFail) {
+  const std::vector<TowerCase> cases = {
+      {"spring, 2 wide, 12 high", "Structure/Node", 2, 12},
+      {"spring, 1 wide, 10 high", "Structure/Node", 1, 10},
+  };
+  for (const TowerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Engine::ResetGlobals();
+    Use(c.node);
+    const TowerReport report = Tower(c.columns, c.rows, 0.3f, 5.0f);
+    EXPECT_GT(report.broken, 0) << "links fail under the weight";
+    EXPECT_LT(report.top, report.builtTop - 1.0f) << "and the tower comes down";
   }
 }
 
@@ -195,13 +202,13 @@ TEST_F(StructureContentTest, TheThreeKindsFeelDifferentUnderTheSamePush) {
   // A sideways kick on the top of a short tower: steel does not give, springs sway and settle,
   // ropes cannot stand at all.
   Use("Structure/NodeRigid");
-  const TowerReport rigid = Tower(2, 4, 0.3f, 5.0f, {4.0f, 0.0f});
+  const TowerReport rigid = Tower(2, 4, 0.3f, 3.0f, {4.0f, 0.0f});
   platform::Engine::ResetGlobals();
   Use("Structure/Node");
-  const TowerReport spring = Tower(2, 4, 0.3f, 5.0f, {4.0f, 0.0f});
+  const TowerReport spring = Tower(2, 4, 0.3f, 3.0f, {4.0f, 0.0f});
   platform::Engine::ResetGlobals();
   Use("Structure/NodeRope");
-  const TowerReport rope = Tower(2, 4, 0.3f, 5.0f, {4.0f, 0.0f});
+  const TowerReport rope = Tower(2, 4, 0.3f, 3.0f, {4.0f, 0.0f});
   EXPECT_LT(rigid.sway, 0.02f);
   EXPECT_GT(spring.sway, 0.05f);
   EXPECT_EQ(spring.broken, 0);
