@@ -5,7 +5,9 @@
 #include "packages/shop/ItemConfig.h"
 #include "platform/assets/AssetRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "structure/accessories/AccessoryDispenser.h"
 #include "structure/accessories/NodeAccessory.h"
+#include "structure/fixing/NodeFixingPoint.h"
 #include "structure/freeze/FXWithTrail.h"
 #include "structure/freeze/StructureFreeze.h"
 #include "structure/input/InputManager.h"
@@ -18,6 +20,7 @@
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/AutoTapFeedback.h"
 #include "structure/nodes/Ball.h"
+#include "structure/nodes/StartingShapeData.h"
 #include "structure/physics/SetCenterOfMass2D.h"
 
 void RegisterStructureTypes() {
@@ -31,6 +34,8 @@ void RegisterStructureTypes() {
   ComponentRegistry::Register<RopeVisual>("RopeVisual");
   ComponentRegistry::Register<AutoTapFeedback>("AutoTapFeedback");
   ComponentRegistry::Register<NodeAccessory>("NodeAccessory");
+  ComponentRegistry::Register<AccessoryDispenser>("AccessoryDispenser");
+  ComponentRegistry::Register<NodeFixingPoint>("NodeFixingPoint");
   ComponentRegistry::Register<BallManager>("BallManager");
   ComponentRegistry::Register<InputManager>("InputManager");
   ComponentRegistry::Register<StructureFreeze>("StructureFreeze");
@@ -38,4 +43,5 @@ void RegisterStructureTypes() {
   ComponentRegistry::Register<SetCenterOfMass2D>("SetCenterOfMass2D");
   platform::AssetRegistry::Register<Korvan::Shop::ItemConfig>("ItemConfig");
   platform::AssetRegistry::Register<SkinStructureItemConfig>("SkinStructureItemConfig");
+  platform::AssetRegistry::Register<StartingShapeData>("StartingShapeData");
 }

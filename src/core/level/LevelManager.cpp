@@ -1,6 +1,8 @@
-/// @file LevelManager's haptics option.
+/// @file LevelManager's haptics option, node supply and goal link.
 #include "core/level/LevelManager.h"
 
+#include "core/phases/InputControl.h"
+#include "core/singletons/InterfaceRef.h"
 #include "platform/persist/Prefs.h"
 
 bool LevelManager::s_Haptic() {
@@ -10,4 +12,15 @@ bool LevelManager::s_Haptic() {
 
 void LevelManager::ToggleHaptic() {
   platform::Prefs::SetInt(c_HapticOptionKey, s_Haptic() ? 0 : 1);
+}
+
+void LevelManager::AddBall() {
+  m_CurrentScore += 1;
+  CurrentNodeCount -= 1;
+}
+
+void LevelManager::ConnectToChief() {
+  if (m_ConnectedToChief) return;
+  m_ConnectedToChief = true;
+  if (InputControl* input = FindInterface<InputControl>().Get()) input->EnableInputs(false);
 }

@@ -1,9 +1,25 @@
 /// @file NodeAccessory attachment.
 #include "structure/accessories/NodeAccessory.h"
 
+#include "core/level/LevelManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "structure/accessories/AccessoryDispenser.h"
 #include "structure/nodes/Ball.h"
 
 void NodeAccessory::AttachToBall(Ball& ball) {
   m_AttachedBall = &ball;
   ball.AttachAccessory(*this);
+  if (!m_LevelLookedUp) {
+    m_LevelLookedUp = true;
+    if (const LevelManager* level = LevelManager::Instance())
+      m_CurrentLevel = level->m_CurrentLevel;
+  }
+  if (platform::SceneObject* level = m_CurrentLevel.Get()) {
+    transform().SetParent(&level->transform(), true);
+  }
+}
+
+void NodeAccessory::AttachToDispenser(AccessoryDispenser& dispenser) {
+  transform().SetParent(dispenser.transform().parent(), true);
 }

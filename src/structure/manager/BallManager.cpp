@@ -1,16 +1,26 @@
-/// @file BallManager: the node slots, node creation and cancellation, gravity and events.
+/// @file BallManager: creation of the manager, the node slots, the tuning it reads, templates,
+/// level change, gravity and events.
 #include "structure/manager/BallManager.h"
 
+#include "core/abtests/ABTestManager.h"
+#include "core/level/LevelManager.h"
+#include "core/tuning/StructureParams.h"
+#include "platform/assets/AssetField.h"
 #include "platform/log/Log.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/CircleCollider2D.h"
+#include "platform/physics/layers/LayerMaskField.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/FieldList.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "structure/fixing/NodeFixingPoint.h"
+#include "structure/freeze/StructureFreeze.h"
+#include "structure/links/LinkPreview.h"
 #include "structure/nodes/Ball.h"
+#include "structure/nodes/StartingShapeData.h"
 
 REGISTER_COMPONENT(BallManager);
 
@@ -25,15 +35,146 @@ platform::Signal<Ball&, bool>& BallManager::OnBallValidated() {
 }
 
 void BallManager::DescribeFields(platform::FieldList& fields) {
+  fields.Add("m_StructureParams", m_StructureParams);
+  fields.Add("m_AllowDisconnectedBalls", m_AllowDisconnectedBalls);
+  fields.Add("m_CheckForLinkCollisions", m_CheckForLinkCollisions);
+  fields.Add("m_LinkCollisionMask", m_LinkCollisionMask);
+  fields.Add("m_LinkSoftCollisionMask", m_LinkSoftCollisionMask);
   fields.Add("m_BallPrefab", m_BallPrefab);
+  fields.Add("m_FixedPointDetectionFilter", m_FixedPointDetectionFilter);
+  fields.Add("m_PlaceBallSound", m_PlaceBallSound);
+  fields.Add("m_TestShape", m_TestShape);
+  fields.Add("m_LethalSpreadParticlesPrefab", m_LethalSpreadParticlesPrefab);
+  fields.Add("m_FreezeSpreadParticlesPrefab", m_FreezeSpreadParticlesPrefab);
 }
+
+// --- Tuning --------------------------------------------------------------------------------------
+
+namespace {
+
+/// The structure tuning in force: the node manager's, when there is one and it has some.
+const StructureParams* CurrentParams() {
+  const BallManager* manager = BallManager::Instance();
+  return manager != nullptr ? manager->m_StructureParams.get() : nullptr;
+}
+
+}  // namespace
+
+int BallManager::s_MaxLinkCount() {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->m_MaxLinkCount : c_DefaultMaxLinkCount;
+}
+
+float BallManager::s_DetectionAngleRange() {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->m_DetectionAngleRange : c_DefaultDetectionAngleRange;
+}
+
+float BallManager::s_MinSqrDistance() {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->m_MinDistance * params->m_MinDistance
+                           : c_DefaultMinSqrDistance;
+}
+
+float BallManager::s_MaxSqrDistance() {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->m_MaxDistance * params->m_MaxDistance
+                           : c_DefaultMaxSqrDistance;
+}
+
+float BallManager::s_FixPointDetectionRange() {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->m_FixPointDetectionRange : c_DefaultFixPointDetectionRange;
+}
+
+float BallManager::s_MaxDistanceMargin() {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->m_MaxDistanceMargin : c_DefaultMaxDistanceMargin;
+}
+
+// --- Creation of the manager ---------------------------------------------------------------------
 
 void BallManager::Awake() {
   m_Balls.clear();
   m_BallTrs.clear();
   m_BallRgdbdies.clear();
+  m_LevelManager = LevelManager::Instance();
+  m_Cam = FindInterface<StructureCamera>();
   m_DefaultBall = m_BallPrefab;
+  m_LinkBuffer.emplace();
+  MakePreviews();
   m_BallsGravityScale = 1.0f;
+  Init();
+}
+
+void BallManager::Start() {
+  // A camera made after the manager, in the same frame, is found before the first tracking.
+  if (!m_Cam) m_Cam = FindInterface<StructureCamera>();
+}
+
+void BallManager::Init() {
+  m_Balls.clear();
+  m_BallTrs.clear();
+  m_BallRgdbdies.clear();
+  m_GoalBalls.clear();
+  if (const ABTestStructureValues structure = ABTestManager::s_StructureParams()) {
+    m_StructureParams = structure.Value();
+    // Every preview index below s_MaxLinkCount is used while dragging: keep the count in step.
+    if (static_cast<int>(m_LinkPreviews.size()) != s_MaxLinkCount()) MakePreviews();
+  }
+  ApplyABTestBall();
+  if (m_TestShape) CreateShape(m_TestShape.get(), glm::vec2(0.0f), false, false);
+}
+
+void BallManager::ApplyABTestBall() {
+  if (const ABTestBallPrefabValue ball = ABTestManager::s_BallPrefab()) SetBall(ball.Value());
+}
+
+void BallManager::SetBall(const TemplateAsset& ball) {
+  m_BallPrefab = ball ? ball : m_DefaultBall;
+  MakePreviews();
+}
+
+// --- Previews ------------------------------------------------------------------------------------
+
+void BallManager::DestroyPreviews() {
+  for (const platform::Ref<LinkPreview>& preview : m_LinkPreviews) {
+    if (LinkPreview* alive = preview.Get()) platform::Destroy(alive->gameObject());
+  }
+  m_LinkPreviews.clear();
+}
+
+void BallManager::MakePreviews() {
+  DestroyPreviews();
+  const Ball* ball = m_BallPrefab ? m_BallPrefab.Get()->GetComponent<Ball>() : nullptr;
+  const TemplateAsset* preview = ball != nullptr ? &ball->m_LinkPreviewPrefab : nullptr;
+  const int count = s_MaxLinkCount();
+  if (preview == nullptr || !*preview) {
+    if (count > 0 && m_BallPrefab) {
+      platform::Log::Warning(
+          "BallManager: the node template '{}' has no preview template; "
+          "candidate links are not shown",
+          m_BallPrefab.m_Path);
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    platform::SceneObject* object = platform::Instantiate(*preview->Get(), &transform());
+    LinkPreview* line = object != nullptr ? object->GetComponent<LinkPreview>() : nullptr;
+    if (line == nullptr) {
+      platform::Log::Error("BallManager: the preview template '{}' holds no LinkPreview",
+                           preview->m_Path);
+      if (object != nullptr) platform::Destroy(*object);
+      return;
+    }
+    m_LinkPreviews.emplace_back(line);
+  }
+}
+
+void BallManager::HideAllPreviews() {
+  for (const platform::Ref<LinkPreview>& preview : m_LinkPreviews) {
+    if (LinkPreview* alive = preview.Get()) alive->Hide();
+  }
 }
 
 // --- Nodes ---------------------------------------------------------------------------------------
@@ -93,19 +234,25 @@ std::size_t BallManager::TakeSlot() {
   return m_Balls.size() - 1;
 }
 
+Ball* BallManager::SlotBall(int index) const {
+  if (index < 0 || index >= BallsCount()) return nullptr;
+  return m_Balls[static_cast<std::size_t>(index)].Get();
+}
+
 void BallManager::CancelBall(int index, bool feedback) {
-  if (index < 0 || index >= BallsCount()) return;
-  const std::size_t slot = static_cast<std::size_t>(index);
-  Ball* ball = m_Balls[slot].Get();
+  Ball* ball = SlotBall(index);
   if (ball == nullptr) return;
-  // The fixing point under a dragged node and the link previews are let go here once placement
-  // exists.
+  if (NodeFixingPoint* point = m_CurrentFixingPoint.Get()) point->OnLeave(*ball);
   if (feedback) ball->OnCancel();
+  HideAllPreviews();
   ball->ClearAccessories();
   platform::Destroy(ball->gameObject());
+  const std::size_t slot = static_cast<std::size_t>(index);
   m_Balls[slot].Reset();
   m_BallTrs[slot].Reset();
   m_BallRgdbdies[slot].Reset();
+  m_CurrentFixingPoint.Reset();
+  m_FixingPointDetection.Reset();
 }
 
 Ball* BallManager::GetBall(int index) const {
@@ -124,6 +271,40 @@ void BallManager::GetBallTransforms(
   }
 }
 
+void BallManager::SwitchBallVisuals() {
+  for (const platform::Ref<Ball>& ball : m_Balls) {
+    if (Ball* alive = ball.Get()) alive->SwitchNodeVisuals();
+  }
+}
+
+// --- Level change --------------------------------------------------------------------------------
+
+void BallManager::Clear() {
+  for (int i = 0; i < BallsCount(); ++i) CancelBall(i, false);
+  for (const platform::Ref<Ball>& ball : m_PrevBalls) {
+    if (Ball* alive = ball.Get()) platform::Destroy(alive->gameObject());
+  }
+  m_PrevBalls.clear();
+  if (StructureFreeze* freezer = m_StructureFreezer.Get()) platform::Destroy(freezer->gameObject());
+  m_StructureFreezer.Reset();
+  m_GoalBalls.clear();
+  ApplyABTestBall();
+}
+
+void BallManager::ClearWithPrevLevel() {
+  for (const platform::Ref<Ball>& ball : m_PrevBalls) {
+    if (Ball* alive = ball.Get()) platform::Destroy(alive->gameObject());
+  }
+  m_PrevBalls.clear();
+  for (std::size_t slot = 0; slot < m_Balls.size(); ++slot) {
+    if (!m_Balls[slot]) continue;
+    m_PrevBalls.push_back(m_Balls[slot]);
+    m_Balls[slot].Reset();
+    m_BallTrs[slot].Reset();
+    m_BallRgdbdies[slot].Reset();
+  }
+}
+
 // --- Gravity -------------------------------------------------------------------------------------
 
 float BallManager::TemplateGravityScale() const {
@@ -139,4 +320,23 @@ void BallManager::SetGravity(float newGravity) {
   for (const platform::Ref<platform::RigidBody2D>& body : m_BallRgdbdies) {
     if (platform::RigidBody2D* alive = body.Get()) alive->SetGravityScale(scale);
   }
+}
+
+// --- Tracked nodes -------------------------------------------------------------------------------
+
+Ball* BallManager::HighestBall() const {
+  return m_HighestBall.Get();
+}
+
+Ball* BallManager::FurtherBall() const {
+  return m_FurtherBall.Get();
+}
+
+Ball* BallManager::ClosestNonVisibleNode() const {
+  return m_ClosestNonVisibleNode.Get();
+}
+
+LevelManager* BallManager::Level() {
+  if (!m_LevelManager) m_LevelManager = LevelManager::Instance();
+  return m_LevelManager.Get();
 }
