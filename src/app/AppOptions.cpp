@@ -18,6 +18,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame when the run ends");
   cli.add_option("--level", o.level, "Start at this level index")->check(CLI::NonNegativeNumber);
   cli.add_flag("--demo", o.demo, "Show the engine demo scene");
+  cli.add_flag("--sandbox", o.sandbox, "Build freely on the test shape: no level, a large node supply")
+      ->excludes("--demo")
+      ->excludes("--level");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -17,6 +17,8 @@ struct AppOptions {
   std::string screenshot;
   std::optional<int> level;
   bool demo = false;
+  /// Straight into building on the test shape, with every input mode on the debug overlay.
+  bool sandbox = false;
 };
 
 /// Parses argv. Answers the options, or an exit code when parsing ended the run (--help, or an

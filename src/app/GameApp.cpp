@@ -22,12 +22,21 @@
 #include "platform/persist/Prefs.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/debug/panel/DebugPanel.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/UIScreen.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
+#include "core/level/LevelManager.h"
+#include "core/startup/GameScenes.h"
+#include "sandbox/Sandbox.h"
+#include "structure/StructureScene.h"
 #include "structure/StructureTypes.h"
+#include "structure/manager/BallManager.h"
+#include "structure/nodes/Ball.h"
+#include "ui/UiTypes.h"
+#include "ui/cameras/MainCamera.h"
 
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_keyboard.h>
@@ -54,12 +63,23 @@ platform::PointerAction ToPointerAction(ScriptPointer action) {
 // Scripted pointers use their own contact id so they never collide with the mouse.
 constexpr int c_ScriptPointerId = 0;
 
+// Nodes that are part of the structure: linked or frozen in place, not the one being dragged.
+int PlacedNodes(const BallManager& balls) {
+  int count = 0;
+  for (const platform::Ref<Ball>& slot : balls.m_Balls) {
+    const Ball* ball = slot.Get();
+    if (ball != nullptr && (ball->m_IsLinked || ball->IsFrozen())) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 GameApp::GameApp(AppOptions options) : m_Options(std::move(options)) {}
 
 GameApp::~GameApp() {
   StateDump::Reset();
+  GameScenes::ResetSceneParts();
   m_Subscriptions.clear();
   // Objects hold textures and sounds of the stages below: they go first.
   platform::Engine::ResetGlobals();
@@ -102,6 +122,10 @@ int GameApp::Run() {
     platform::SceneManager::LoadScene(RegisterDemoScene());
   } else {
     RegisterGameScenes();
+    RegisterUiTypes();
+    GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
+    GameScenes::AddScenePart(&AddStructureToGameScene);
+    if (m_Options.sandbox) GameScenes::AddScenePart(&AddSandboxToGameScene);
     WireLocalServices(platform::DataPaths::DataDir());
     platform::SceneManager::LoadScene(0);
   }
@@ -213,6 +237,22 @@ void GameApp::PresentFrame() {
 void GameApp::ProvideState() {
   StateDump::Provide("frame", [] { return platform::Time::frameCount; });
   StateDump::Provide("time", [] { return platform::Time::time; });
+  StateDump::Provide("nodes", []() -> nlohmann::json {
+    const BallManager* balls = BallManager::Instance();
+    if (balls == nullptr) return nullptr;
+    return PlacedNodes(*balls);
+  });
+  StateDump::Provide("node_supply", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr) return nullptr;
+    return level->CurrentNodeCount;
+  });
+  StateDump::Provide("camera", []() -> nlohmann::json {
+    const MainCamera* camera = MainCamera::Instance();
+    if (camera == nullptr) return nullptr;
+    const glm::vec3 position = camera->transform().position();
+    return {{"x", position.x}, {"y", position.y}, {"size", camera->m_YSize()}};
+  });
   // A headless frame takes no real time, so a frame rate only means something in a window.
   StateDump::Provide("fps", [this]() -> nlohmann::json {
     if (m_Options.headless || m_LastDelta <= 0.0f) return nullptr;

@@ -26,11 +26,14 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.dumpState, "state.json");
   EXPECT_EQ(o.screenshot, "p.png");
   EXPECT_EQ(o.level, 4);
+  EXPECT_FALSE(o.sandbox);
+  EXPECT_TRUE(Parse({"--sandbox", "--headless"}).options.sandbox);
 }
 
 TEST(AppOptionsTest, BadValuesEndTheRunWithAnError) {
   for (const auto& args : std::vector<std::vector<const char*>>{
-           {"--frames", "-1"}, {"--fixed-dt", "0"}, {"--fixed-dt", "2"}, {"--level", "x"}, {"--unknown"}}) {
+           {"--frames", "-1"}, {"--fixed-dt", "0"}, {"--fixed-dt", "2"}, {"--level", "x"}, {"--unknown"},
+           {"--sandbox", "--demo"}, {"--sandbox", "--level", "2"}}) {
     const ParsedOptions parsed = Parse(args);
     ASSERT_TRUE(parsed.exitCode) << args[0];
     EXPECT_NE(*parsed.exitCode, 0) << args[0];

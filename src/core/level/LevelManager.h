@@ -16,6 +16,12 @@ class LevelManager : public SingletonMB<LevelManager> {
  public:
   /// Preference key of the haptics option (int 1 = on, anything else = off).
   static constexpr const char* c_HapticOptionKey = "HAPTIC";
+  /// Height of the goal above the level's start, in whole units; set when a level is loaded,
+  /// 0 until then. The camera's success pull-back frames at least this much.
+  int m_CurrentLevelHeight = 0;
+  /// The level setup's start height, from which shown heights are counted; 0 until a level
+  /// setup is loaded.
+  int StartingLevelHeight() const { return 0; }
 
   /// Haptic feedback is on. A player who never chose gets it on, and that choice is saved.
   static bool s_Haptic();

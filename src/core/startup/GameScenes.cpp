@@ -12,13 +12,30 @@
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/render/components/Camera.h"
+#include "platform/render/components/SortingLayers.h"
+#include "platform/scene/Destroy.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
+
+struct SceneHooks {
+  GameScenes::CameraMaker camera;
+  std::vector<GameScenes::ScenePart> parts;
+};
+
+SceneHooks& Hooks() {
+  static SceneHooks s_Hooks;
+  return s_Hooks;
+}
 
 // A screen is a full-screen panel with its title until its own layout replaces it.
 template <class View>
@@ -74,13 +91,23 @@ std::shared_ptr<platform::SceneObject> DefaultInputManagerTemplate() {
   return *s_Template;
 }
 
-// The world's camera, cleared to the sky's lowest colour, until the camera that follows the
-// structure takes its place.
+// The world's camera (the one that follows the structure when a maker is set), cleared to the
+// sky's lowest colour.
 void AddMainCamera() {
-  platform::SceneObject& object = *platform::SceneManager::CreateObject("Main Camera");
-  object.SetTag("MainCamera");
-  object.transform().SetPosition({0.0f, 0.0f, -10.0f});
-  platform::Camera& camera = *object.AddComponent<platform::Camera>();
+  platform::SceneObject* object = Hooks().camera ? Hooks().camera() : nullptr;
+  platform::Camera* made = object != nullptr ? object->GetComponent<platform::Camera>() : nullptr;
+  if (object != nullptr && made == nullptr) {
+    platform::Log::Error("The game's camera '{}' has no camera component; a plain camera is used",
+                         object->GetName());
+    platform::Destroy(*object);
+  }
+  if (made == nullptr) {
+    object = platform::SceneManager::CreateObject("Main Camera");
+    object->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    made = object->AddComponent<platform::Camera>();
+  }
+  object->SetTag("MainCamera");
+  platform::Camera& camera = *made;
   const std::shared_ptr<GameConfig>& config = RemoteConfigLoader::CurrentGameConfig;
   if (config && config->CurrentSkyZoningConfig() && !config->CurrentSkyZoningConfig()->m_Colors.empty()) {
     camera.m_BackgroundColor = config->CurrentSkyZoningConfig()->m_Colors.front();
@@ -116,7 +143,9 @@ void GameScenes::BuildStartupScene(platform::Scene&) {
   platform::SceneManager::CreateObject("Preload")->AddComponent<Preload>();
 }
 
-void GameScenes::BuildGameScene(platform::Scene&) {
+void GameScenes::BuildGameScene(platform::Scene& scene) {
+  platform::SortingLayers::Set(
+      std::vector<std::string>(std::begin(c_SortingLayers), std::end(c_SortingLayers)));
   AddMainCamera();
   AddABTestManager();
   AddScreens();
@@ -126,4 +155,11 @@ void GameScenes::BuildGameScene(platform::Scene&) {
     fsm.m_DefaultInputManager = TemplateAsset(DefaultInputManagerTemplate());
   });
   managers.CreateChild("ShopManager")->AddComponent<ShopManager>();
+  for (const ScenePart& part : Hooks().parts) part(scene);
 }
+
+void GameScenes::SetCameraMaker(CameraMaker maker) { Hooks().camera = std::move(maker); }
+
+void GameScenes::AddScenePart(ScenePart part) { Hooks().parts.push_back(std::move(part)); }
+
+void GameScenes::ResetSceneParts() { Hooks() = SceneHooks{}; }

@@ -1,9 +1,11 @@
 /// @file Ease values at known points: ends, midpoints, overshoot, bounces, elastic, flashes.
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseField.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -118,6 +120,13 @@ TEST(EaseTest, NamesRoundTrip) {
   }
   EXPECT_EQ(EaseFromString("OutQuad"), std::nullopt) << "names are matched exactly";
   EXPECT_EQ(EaseFromString(""), std::nullopt);
+}
+
+// Authored fields save an ease by the name data files use elsewhere; both lists must agree.
+TEST(EaseTest, FieldNamesAreTheEaseNames) {
+  const auto& named = EnumNames<Ease>::c_Values;
+  ASSERT_EQ(std::size(named), std::size(c_AllEases)) << "every ease has a field name";
+  for (const auto& [ease, name] : named) EXPECT_STREQ(name, ToString(ease));
 }
 
 }  // namespace

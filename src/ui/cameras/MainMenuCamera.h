@@ -1,0 +1,22 @@
+/// @file MainMenuCamera: the passive camera of the main menu's background.
+#pragma once
+
+#include "core/singletons/SingletonMB.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class Camera;
+}
+
+/// Only exposes its camera, which the background set-up reads; it never moves on its own.
+class MainMenuCamera : public SingletonMB<MainMenuCamera> {
+ public:
+  void DescribeFields(platform::FieldList& fields) override;
+
+  platform::Camera* Camera() const { return m_Cam.Get(); }
+
+  /// The camera it exposes (authored; its own object's camera when left empty).
+  platform::Ref<platform::Camera> m_Cam;
+
+  void Awake() override;
+};

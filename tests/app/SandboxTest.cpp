@@ -1,0 +1,114 @@
+/// @file The sandbox: the game scene with the structure's and the sandbox's parts, straight into
+/// building on the frozen base, with every input mode on the debug panel.
+#include "core/support/CoreFixture.h"
+
+#include "core/GameBootstrap.h"
+#include "core/level/LevelManager.h"
+#include "core/phases/FSMManager.h"
+#include "core/startup/GameScenes.h"
+#include "platform/debug/panel/DebugPanel.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsSettings2D.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/layers/LayerMask.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "sandbox/Sandbox.h"
+#include "structure/StructureScene.h"
+#include "structure/StructureTypes.h"
+#include "structure/input/InputManager.h"
+#include "structure/manager/BallManager.h"
+#include "structure/nodes/Ball.h"
+#include "ui/UiTypes.h"
+#include "ui/cameras/MainCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace app {
+namespace {
+
+class SandboxTest : public coretest::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    platform::LayerMask::ResetLayerNames();
+    platform::RegisterPhysicsTypes();
+    RegisterStructureTypes();
+    RegisterGameScenes();
+    RegisterUiTypes();
+    m_World = std::make_unique<platform::Physics2D>();
+    if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
+      m_World->ApplySettings(*settings);
+    }
+    m_Engine.AddStage(*m_World);
+    GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
+    GameScenes::AddScenePart(&AddStructureToGameScene);
+    GameScenes::AddScenePart(&AddSandboxToGameScene);
+  }
+
+  void TearDown() override {
+    GameScenes::ResetSceneParts();
+    platform::Engine::ResetGlobals();
+    m_Engine.RemoveStage(*m_World);
+    m_World.reset();
+    platform::LayerMask::ResetLayerNames();
+    CoreFixture::TearDown();
+  }
+
+  std::unique_ptr<platform::Physics2D> m_World;
+};
+
+TEST_F(SandboxTest, StartsBuildingOnTheFrozenBaseWithALargeSupply) {
+  platform::SceneManager::LoadScene(GameScenes::c_GameScene);
+  RunFrames(2);
+
+  ASSERT_NE(FSMManager::Instance(), nullptr);
+  EXPECT_EQ(FSMManager::Instance()->currentPhase(), GamePhase::GAME) << "no menu in the way";
+  ASSERT_NE(LevelManager::Instance(), nullptr);
+  EXPECT_EQ(LevelManager::Instance()->CurrentNodeCount, c_SandboxNodeSupply);
+
+  BallManager* balls = BallManager::Instance();
+  ASSERT_NE(balls, nullptr);
+  int frozen = 0;
+  for (const platform::Ref<Ball>& slot : balls->m_Balls) {
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->m_IsConnected) << "the base is the structure the tower joins";
+    frozen += slot->IsFrozen() ? 1 : 0;
+  }
+  EXPECT_EQ(frozen, 3);
+  ASSERT_NE(balls->HighestBall(), nullptr) << "the camera has a top to follow from the start";
+
+  MainCamera* camera = MainCamera::Instance();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(balls->m_Cam.Get(), static_cast<StructureCamera*>(camera));
+  RunFrames(240);
+  EXPECT_NEAR(camera->transform().position().y,
+              balls->HighestBall()->transform().position().y + camera->m_MovingOffset, 0.05f)
+      << "settled on the base";
+
+  // Three nodes lie still on the ground: nothing fell through it.
+  for (const platform::Ref<Ball>& slot : balls->m_Balls) {
+    EXPECT_NEAR(slot->transform().position().y, 0.35f, 0.01f);
+  }
+}
+
+TEST_F(SandboxTest, StartingAgainLeavesTheBaseAlone) {
+  platform::SceneManager::LoadScene(GameScenes::c_GameScene);
+  RunFrames(2);
+  for (const auto& entry : platform::EnumNames<InputManager::InputModes>::c_Values) {
+    EXPECT_NE(platform::DebugPanel::Find(c_SandboxDebugCategory, std::string("Input: ") + entry.second), nullptr)
+        << entry.second;
+  }
+  BallManager::Instance()->CreateBall({0.0f, 3.0f, 0.0f}, false);
+  ASSERT_TRUE(platform::DebugPanel::RunAction(c_SandboxDebugCategory, "Start again"));
+  RunFrames(1);
+  int nodes = 0;
+  for (const platform::Ref<Ball>& slot : BallManager::Instance()->m_Balls) nodes += slot ? 1 : 0;
+  EXPECT_EQ(nodes, 3) << "the base again, nothing more";
+}
+
+}  // namespace
+}  // namespace app
