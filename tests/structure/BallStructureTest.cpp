@@ -3,6 +3,7 @@
 #include "core/abtests/ABTestSet.h"
 #include "core/tuning/StructureParams.h"
 #include "platform/scene/Destroy.h"
+#include "platform/scene/FieldList.h"
 #include "structure/accessories/NodeAccessory.h"
 #include "structure/freeze/StructureFreeze.h"
 #include "structure/nodes/StartingShapeData.h"
@@ -52,6 +53,26 @@ TEST_F(BallStructureTest, ShapeNodesInReachAreJoinedTwiceOnceFromEachSide) {
     }
   }
   EXPECT_TRUE(manager.m_GoalBalls.empty()) << "the test shape is not a goal";
+}
+
+TEST_F(BallStructureTest, AShapeFileWithoutNodesGetsTheDefaultSquare) {
+  struct Case {
+    const char* json;
+    std::vector<glm::vec2> positions;
+  };
+  const std::vector<Case> cases{
+      {R"({})", {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}}},
+      {R"({"m_Balls": []})", {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}}},
+      {R"({"m_Balls": [{"m_Pos": [0, 3], "m_Fixed": true}]})", {{0.0f, 3.0f}}},
+  };
+  for (const Case& c : cases) {
+    StartingShapeData shape;
+    platform::FieldList::FromJson(shape, nlohmann::json::parse(c.json));
+    shape.OnValidate();
+    std::vector<glm::vec2> positions;
+    for (const BallData& node : shape.m_Balls) positions.push_back(node.m_Pos);
+    EXPECT_EQ(positions, c.positions) << c.json;
+  }
 }
 
 TEST_F(BallStructureTest, AShapeFreezesItsFixedNodesRecordsGoalNodesAndCarriesAccessories) {

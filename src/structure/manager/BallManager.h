@@ -18,8 +18,10 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,15 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
   bool IntersectionCheck(glm::vec2 source, glm::vec2 dest, ECheckLinkType type) const;
   /// The last search found at least one candidate.
   bool HasCandidates() const { return m_LinkBuffer.has_value() && !m_LinkBuffer->empty(); }
+
+  /// A candidate search with the arguments and result of LinkSearch::Find.
+  using CandidateSearch = std::function<void(
+      std::span<const LinkSearchSlot> slots, int index, glm::vec2 position, int maxCount,
+      const LinkSearch::SightCheck& isClear, std::vector<int>& candidates)>;
+  /// Replaces the live search (empty: back to it). Any replacement must find exactly what the
+  /// live search finds; it exists so the step-by-step sector scan can be timed through the
+  /// manager's own operations.
+  void SetCandidateSearch(CandidateSearch search) { m_CandidateSearch = std::move(search); }
 
   // --- Shapes ----------------------------------------------------------------------------------
   /// Builds the shape's nodes at `pos`: every node is made first, then each is placed, frozen
@@ -211,8 +222,11 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
   /// The node of a slot, or null for an empty or out-of-range one (no wrap, no log).
   Ball* SlotBall(int index) const;
 
-  /// The search's view of every slot: planar position and goal flag.
+  /// The search's view of every slot: its planar position (goal flags are left off).
   void RefreshSearchSlots();
+  /// The goal rule with the goal flags of the dragged node and its candidates: a node that is
+  /// not a goal node is not linked to goal nodes alone.
+  void ApplyGoalRule(int index, std::vector<int>& candidates);
   /// Steps 1 to 5 of SetBallPosition with the search slots already fresh; false when the slot
   /// is empty.
   bool PlaceAndSearch(int index, glm::vec3 position, ECheckLinkType type);
@@ -232,5 +246,6 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
 
   float m_BallsGravityScale = 1.0f;
   LinkSearch m_LinkSearch;
+  CandidateSearch m_CandidateSearch;
   std::vector<LinkSearchSlot> m_SearchSlots;
 };

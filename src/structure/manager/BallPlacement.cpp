@@ -33,6 +33,8 @@ bool BallManager::IntersectionCheck(glm::vec2 source, glm::vec2 dest, ECheckLink
 // --- Search --------------------------------------------------------------------------------------
 
 void BallManager::RefreshSearchSlots() {
+  // Goal flags only matter for the goal rule, which looks at the candidates and the dragged
+  // node alone: they are filled in after the search, so a search reads one position per slot.
   m_SearchSlots.resize(m_BallTrs.size());
   for (std::size_t slot = 0; slot < m_BallTrs.size(); ++slot) {
     const platform::Transform* transform = m_BallTrs[slot].Get();
@@ -41,10 +43,25 @@ void BallManager::RefreshSearchSlots() {
       continue;
     }
     const glm::vec3 position = transform->position();
-    const Ball* ball = m_Balls[slot].Get();
-    m_SearchSlots[slot] =
-        LinkSearchSlot::Node(glm::vec2(position.x, position.y), ball != nullptr && ball->IsGoal());
+    m_SearchSlots[slot] = LinkSearchSlot::Node(glm::vec2(position.x, position.y));
   }
+}
+
+void BallManager::ApplyGoalRule(int index, std::vector<int>& candidates) {
+  if (candidates.empty()) return;
+  auto markGoal = [this](int slot, bool isGoal) {
+    m_SearchSlots[static_cast<std::size_t>(slot)].m_IsGoal = isGoal;
+  };
+  const Ball* dragged = SlotBall(index);
+  markGoal(index, dragged != nullptr && dragged->IsGoal());
+  for (const int slot : candidates) {
+    const Ball* ball = SlotBall(slot);
+    markGoal(slot, ball != nullptr && ball->IsGoal());
+  }
+  const bool onlyGoals = LinkSearch::OnlyGoalCandidates(m_SearchSlots, index, candidates);
+  markGoal(index, false);
+  for (const int slot : candidates) markGoal(slot, false);
+  if (onlyGoals) candidates.clear();
 }
 
 bool BallManager::PlaceAndSearch(int index, glm::vec3 position, ECheckLinkType type) {
@@ -83,16 +100,18 @@ bool BallManager::PlaceAndSearch(int index, glm::vec3 position, ECheckLinkType t
 
   std::vector<int>& buffer = *m_LinkBuffer;
   const glm::vec2 from(position.x, position.y);
-  if (!m_CheckForLinkCollisions || type == ECheckLinkType::NONE) {
-    m_LinkSearch.Find(m_SearchSlots, index, from, c_DefaultMaxLinkCount, {}, buffer);
-  } else {
-    m_LinkSearch.Find(
-        m_SearchSlots, index, from, c_DefaultMaxLinkCount,
-        [this, type](glm::vec2 source, glm::vec2 dest) {
-          return IntersectionCheck(source, dest, type);
-        },
-        buffer);
+  LinkSearch::SightCheck sight;
+  if (m_CheckForLinkCollisions && type != ECheckLinkType::NONE) {
+    sight = [this, type](glm::vec2 source, glm::vec2 dest) {
+      return IntersectionCheck(source, dest, type);
+    };
   }
+  if (m_CandidateSearch) {
+    m_CandidateSearch(m_SearchSlots, index, from, c_DefaultMaxLinkCount, sight, buffer);
+  } else {
+    m_LinkSearch.Find(m_SearchSlots, index, from, c_DefaultMaxLinkCount, sight, buffer);
+  }
+  ApplyGoalRule(index, buffer);
   return true;
 }
 
