@@ -11,6 +11,7 @@
 #include "structure/freeze/FXWithTrail.h"
 #include "structure/freeze/StructureFreeze.h"
 #include "structure/input/InputManager.h"
+#include "structure/input/PanningLine.h"
 #include "structure/links/FixedJointLink.h"
 #include "structure/links/Link.h"
 #include "structure/links/LinkPreview.h"
@@ -38,6 +39,7 @@ void RegisterStructureTypes() {
   ComponentRegistry::Register<NodeFixingPoint>("NodeFixingPoint");
   ComponentRegistry::Register<BallManager>("BallManager");
   ComponentRegistry::Register<InputManager>("InputManager");
+  ComponentRegistry::Register<PanningLine>("PanningLine");
   ComponentRegistry::Register<StructureFreeze>("StructureFreeze");
   ComponentRegistry::Register<FXWithTrail>("FXWithTrail");
   ComponentRegistry::Register<SetCenterOfMass2D>("SetCenterOfMass2D");

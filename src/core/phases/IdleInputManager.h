@@ -1,12 +1,14 @@
-/// @file IdleInputManager: the input manager's stand-in until the building input exists.
+/// @file IdleInputManager: an input that places nothing, for builds and tests without the
+/// building input.
 #pragma once
 
 #include "core/phases/InputControl.h"
 #include "platform/scene/Component.h"
 
-/// Keeps the input flag and an input count the way the input manager will, without reading the
-/// pointer. The default input-manager template holds it until the building input replaces it;
-/// tests count inputs with AddInput.
+/// Keeps the input flag and an input count the way the input manager does, without reading the
+/// pointer. The game scene falls back to it when the authored input manager does not load (the
+/// structure's types are not registered, as in the game-flow tests); tests count inputs with
+/// AddInput.
 class IdleInputManager : public platform::Component, public InputControl {
  public:
   void EnableInputs(bool enable) override { m_InputsEnabled = enable; }

@@ -4,6 +4,7 @@
 #include "core/phases/IdleInputManager.h"
 #include "core/abtests/ABTestManager.h"
 #include "core/remote/RemoteConfigLoader.h"
+#include "core/singletons/InterfaceRef.h"
 #include "core/screens/ScreenLayout.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
@@ -82,13 +83,23 @@ T* AddConfigured(platform::SceneObject& object, Configure&& configure) {
 
 // Never freed: a template is made of scene objects, which must not be freed after the handle
 // table at exit.
-std::shared_ptr<platform::SceneObject> DefaultInputManagerTemplate() {
+std::shared_ptr<platform::SceneObject> IdleInputManagerTemplate() {
   static const auto* s_Template = new std::shared_ptr<platform::SceneObject>([] {
     std::shared_ptr<platform::SceneObject> root = platform::SceneObject::CreateTemplate("InputManager");
     root->AddComponent<IdleInputManager>();
     return root;
   }());
   return *s_Template;
+}
+
+// The authored building input; the idle stand-in when it does not load or holds no input
+// manager (a build without the structure's types), so the phases still switch input on and off.
+TemplateAsset DefaultInputManager() {
+  TemplateAsset authored = TemplateAsset::Load(GameScenes::c_DefaultInputManagerTemplate);
+  if (authored && FindInterfaceIn<InputControl>(*authored.Get())) return authored;
+  platform::Log::Warning("The input manager '{}' holds no input; input stays idle",
+                         GameScenes::c_DefaultInputManagerTemplate);
+  return TemplateAsset(IdleInputManagerTemplate());
 }
 
 // The world's camera (the one that follows the structure when a maker is set), cleared to the
@@ -152,7 +163,7 @@ void GameScenes::BuildGameScene(platform::Scene& scene) {
   platform::SceneManager::CreateObject("UIManager")->AddComponent<UIManager>();
   platform::SceneObject& managers = *platform::SceneManager::CreateObject("Managers");
   AddConfigured<FSMManager>(*managers.CreateChild("FSMManager"), [](FSMManager& fsm) {
-    fsm.m_DefaultInputManager = TemplateAsset(DefaultInputManagerTemplate());
+    fsm.m_DefaultInputManager = DefaultInputManager();
   });
   managers.CreateChild("ShopManager")->AddComponent<ShopManager>();
   for (const ScenePart& part : Hooks().parts) part(scene);

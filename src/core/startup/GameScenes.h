@@ -13,7 +13,8 @@ class SceneObject;
 /// Start-up scene: the remote-settings loader (one per run, kept across loads), the local SDK's
 /// driver when the local SDK is wired, and Preload.
 /// Game scene: the A/B test manager (authored at c_ABTestManagerTemplate), the screens (each a placeholder with a title) under a
-/// canvas, the screen manager, the phase manager with its default input-manager template, and
+/// canvas, the screen manager, the phase manager with its default input-manager template
+/// (authored at c_DefaultInputManagerTemplate; an idle input when it holds none), and
 /// the shop manager (after the phase manager, whose events it hears). Folders above the core
 /// add their own parts of the game scene through the hooks below, which the app sets once.
 class GameScenes {
@@ -32,6 +33,8 @@ class GameScenes {
   /// The world's drawing layers, back to front: the sky, the terrain, links and the dragged node
   /// (Default), the placed nodes of the tower, effects, world-space labels.
   static constexpr const char* c_SortingLayers[] = {"Sky", "Terrain", "Default", "Tower", "Effects", "Labels"};
+  /// The input manager made when no A/B set supplies one.
+  static constexpr const char* c_DefaultInputManagerTemplate = "Input/DefaultInputManager";
 
   /// Registers both scenes, start-up first (build index 0, then 1).
   static void Register();
