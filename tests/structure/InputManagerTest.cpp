@@ -367,6 +367,21 @@ TEST_F(InputManagerTest, ADraggedNodeTakenAwayEndsTheTouch) {
   EXPECT_EQ(input.InputCount(), 0);
 }
 
+TEST_F(InputManagerTest, AFingerTakenAwayByTheSystemPlacesNothing) {
+  InputManager& input = Input([](InputManager& i) { i.m_SpamDelay = 0.1f; });
+  Frames(10);
+  Press();
+  Frames(10);
+  platform::Input::System().CancelAll();  // a call comes in, the app goes to the background
+  Frames(1);
+  ASSERT_EQ(Made().size(), 1u);
+  EXPECT_TRUE(Made()[0].CancelledWithFeedback());
+  EXPECT_EQ(input.m_InputPhase, Phase::WAITING);
+  EXPECT_EQ(input.InputCount(), 0);
+  Touch(10);
+  EXPECT_EQ(ValidatedCount(), 1) << "the next touch places as usual";
+}
+
 // --- Accessory dispensers -----------------------------------------------------------------------
 
 TEST_F(InputManagerTest, ATouchOnADispenserGivesTheNewNodeItsAccessories) {

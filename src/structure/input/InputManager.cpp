@@ -316,7 +316,14 @@ void InputManager::UpdateGrabbed() {
     // That node may have reached the goal, which switches the input off and cancels this touch.
     if (m_InputPhase != InputPhase::GRABED) return;
   }
-  if (platform::Input::GetMouseButtonUp(c_PrimaryButton)) Release();
+  if (!platform::Input::GetMouseButtonUp(c_PrimaryButton)) return;
+  if (PrimaryPointerCanceled()) {
+    // The system took the finger away (a call, the app sent to the background): the player did
+    // not let go here, so nothing is placed.
+    CancelTouch();
+  } else {
+    Release();
+  }
 }
 
 void InputManager::UpdateZoom() {
@@ -393,6 +400,23 @@ void InputManager::Release() {
     case InputModes::Swipe:
       break;
   }
+  m_BallIndex = c_NoBall;
+  m_DraggedBall.Reset();
+  ShowZoom(false, false);
+}
+
+bool InputManager::PrimaryPointerCanceled() const {
+  for (int i = 0; i < platform::Input::touchCount(); ++i) {
+    const platform::Touch touch = platform::Input::GetTouch(i);
+    if (touch.fingerId == 0) return touch.phase == platform::TouchPhase::CANCELED;
+  }
+  return false;
+}
+
+void InputManager::CancelTouch() {
+  CancelBall(m_BallIndex, m_InputType != InputModes::AutoTap);
+  if (TimerMeasuresHold()) m_SpamTimer = 0.0f;
+  m_InputPhase = InputPhase::WAITING;
   m_BallIndex = c_NoBall;
   m_DraggedBall.Reset();
   ShowZoom(false, false);

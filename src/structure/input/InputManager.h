@@ -187,6 +187,10 @@ class InputManager : public SingletonMB<InputManager>, public InputControl {
   void UpdateGrabbed();
   void Press();
   void Release();
+  /// Ends the touch without placing its node.
+  void CancelTouch();
+  /// The primary pointer was taken away by the system this frame rather than lifted.
+  bool PrimaryPointerCanceled() const;
   void MoveDraggedBall();
   void UpdateZoom();
   /// Asks a dispenser under the finger for an accessory for the new node.
