@@ -150,6 +150,17 @@ class Physics2D : public FrameStage {
   void RemoveJoint(Joint2D& joint);
   /// Something the frozen-pair cache depends on changed (a static or frozen shape, a type).
   void InvalidateFrozenPairs() { m_Frozen.Invalidate(); }
+  /// Only this collider, on a static or frozen host (or just taken off one), changed its shape,
+  /// place or layer: only its frozen pairs are found again.
+  void InvalidateFrozenPairsOf(Collider2D& collider) {
+    if (m_FrozenCount > 0) {
+      m_Frozen.InvalidateCollider(collider);
+    } else {
+      m_Frozen.Invalidate();  // nothing is cached while nothing is frozen
+    }
+  }
+  /// Times the frozen pairs were found again in full (tests and benchmarks).
+  int frozenPairRebuilds() const { return m_Frozen.rebuildCount(); }
   /// A body's type or simulation, or a collider's attachment, changed: the step's lists of who
   /// needs what are made again before the next step.
   void MarkLayoutChanged() { m_LayoutChanged = true; }

@@ -237,6 +237,75 @@ TEST_F(ContactCallbacksTest, AFrozenBodyMovedByCodeLeavesAndEntersStaticTriggers
   EXPECT_EQ(TakeHeard(), (Lines{"trigger.TriggerEnter(Ball)", "ball.TriggerEnter(Trigger)"}));
 }
 
+// A frozen node whose link still moves: the link's collider sits on the frozen (static) body
+// and is rebuilt every step. Only its own pairs are found again, and what is heard is exactly
+// what finding every frozen pair again each step would give.
+TEST_F(ContactCallbacksTest, AColliderMovingOnAFrozenBodyIsHeardAsIfEveryPairWereFoundAgain) {
+  LayerMask::SetLayerName(8, "Ghost");
+  CollisionMatrix matrix;
+  matrix.SetCollides(8, 0, false);
+  m_World->SetCollisionMatrix(matrix);
+  m_World->SetGravity({0.0f, 0.0f});
+
+  std::vector<Lines> heard[2];
+  int fullRebuilds[2] = {0, 0};
+  for (int forced = 0; forced < 2; ++forced) {
+    SCOPED_TRACE(forced == 1 ? "every pair found again each step" : "changed pairs only");
+    Engine::ResetGlobals();
+    TakeHeard();
+    SceneObject& hub = Make("Hub", {0.0f, 0.0f});
+    Body(hub).SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    Circle(hub, 0.25f);
+    SceneObject& arm = Make("Arm", {0.6f, 0.0f}, &hub.transform());
+    Box(arm, {0.3f, 0.3f});
+    Listen(arm, "arm");
+    SceneObject& zone = Make("Zone", {2.0f, 0.0f});
+    Box(zone, {1.0f, 1.0f}, true);
+    Listen(zone, "zone");
+    SceneObject& other = Make("Other", {-2.0f, 0.0f});
+    Body(other).SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+    Circle(other, 0.25f);
+    Listen(other, "other");
+    for (int i = 0; i < 8; ++i) {  // frozen bystanders the arm never reaches
+      SceneObject& far = Make("Far", {static_cast<float>(i), 10.0f});
+      Body(far).SetConstraints(RigidbodyConstraints2D::FREEZE_ALL);
+      Circle(far, 0.25f);
+    }
+    Step();
+    const int before = m_World->frozenPairRebuilds();
+    // Out to the zone and through it, back across the hub to the other frozen body, then out
+    // of sight of the zone's layer while inside it.
+    std::vector<float> path;
+    for (float x = 0.6f; x <= 2.8f; x += 0.2f) path.push_back(x);
+    for (float x = 2.8f; x >= -1.8f; x -= 0.2f) path.push_back(x);
+    for (float x = -1.8f; x <= 1.9f; x += 0.4f) path.push_back(x);
+    path.insert(path.end(), {2.0f, 2.0f});
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      arm.transform().SetLocalPosition({path[i], 0.0f, 0.0f});
+      if (i + 1 == path.size()) arm.SetLayer(8);
+      if (forced == 1) m_World->InvalidateFrozenPairs();
+      Step();
+      heard[forced].push_back(TakeHeard());
+    }
+    fullRebuilds[forced] = m_World->frozenPairRebuilds() - before;
+  }
+  EXPECT_EQ(heard[0], heard[1]);
+  EXPECT_EQ(fullRebuilds[0], 0) << "a moving collider never costs a pass over every frozen pair";
+  const std::vector<Lines> collapsed = Collapsed(heard[0]);
+  const auto contains = [&](const std::string& line) {
+    for (const Lines& step : collapsed) {
+      if (std::find(step.begin(), step.end(), line) != step.end()) return true;
+    }
+    return false;
+  };
+  for (const char* line : {"zone.TriggerEnter(Arm)", "zone.TriggerExit(Arm)",
+                           "other.CollisionEnter(Arm)", "other.CollisionExit(Arm)"}) {
+    EXPECT_TRUE(contains(line)) << line;
+  }
+  EXPECT_EQ(heard[0].back(), (Lines{"arm.TriggerExit(Zone)", "zone.TriggerExit(Arm)"}))
+      << "a layer that no longer collides ends the pair";
+}
+
 struct MatrixCase {
   std::string name;
   bool ignore;

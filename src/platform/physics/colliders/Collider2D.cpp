@@ -139,7 +139,8 @@ ShapeFrame Collider2D::ComputeFrame(const RigidBody2D* body) const {
 void Collider2D::Rebuild() {
   if (m_World == nullptr) return;
   RigidBody2D* previous = m_Attached;
-  DestroyShapes();
+  const bool wasStatic = m_Host != nullptr && m_Host->GetType() == b2_staticBody;
+  DestroyShapes(false);
   RigidBody2D* body = FindBody();
   b2Body* host = body != nullptr ? body->box2dBody() : CreateOwnHost();
   m_Host = host;
@@ -159,7 +160,8 @@ void Collider2D::Rebuild() {
     body->ApplyMass();
   }
   m_SyncedVersion = transform().worldVersion();
-  if (host->GetType() == b2_staticBody) m_World->InvalidateFrozenPairs();
+  // Only this collider's frozen pairs can have changed.
+  if (wasStatic || host->GetType() == b2_staticBody) m_World->InvalidateFrozenPairsOf(*this);
   m_World->MarkLayoutChanged();
 }
 
@@ -173,9 +175,10 @@ b2Body* Collider2D::CreateOwnHost() {
   return m_World->box2d().CreateBody(&def);
 }
 
-void Collider2D::DestroyShapes() {
+void Collider2D::DestroyShapes(bool invalidateFrozenPairs) {
   if (m_Host != nullptr) {
-    if (m_Host->GetType() == b2_staticBody) m_World->InvalidateFrozenPairs();
+    if (invalidateFrozenPairs && m_Host->GetType() == b2_staticBody)
+      m_World->InvalidateFrozenPairs();
     for (b2Fixture* fixture : m_Fixtures) m_Host->DestroyFixture(fixture);
     if (m_OwnsHost) m_World->box2d().DestroyBody(m_Host);
   }
@@ -227,7 +230,7 @@ void Collider2D::SyncFromScene() {
   if (m_OwnsHost) {
     const b2Transform pose = HostPose(transform(), Describe());
     m_Host->SetTransform(pose.p, pose.q.GetAngle());
-    m_World->InvalidateFrozenPairs();
+    m_World->InvalidateFrozenPairsOf(*this);
   }
   SyncShape();
 }
@@ -237,7 +240,7 @@ void Collider2D::SyncLayer() {
   if (layer == m_Layer) return;
   m_Layer = layer;
   for (b2Fixture* fixture : m_Fixtures) fixture->Refilter();
-  m_World->InvalidateFrozenPairs();
+  m_World->InvalidateFrozenPairsOf(*this);
 }
 
 bool Collider2D::IsSyncedByBody() const {

@@ -98,7 +98,9 @@ class Collider2D : public Component {
 
  private:
   ShapeFrame ComputeFrame(const RigidBody2D* body) const;
-  void DestroyShapes();
+  /// Removes the fixtures (and an own host). A collider leaving a static host drops every cached
+  /// frozen pair unless told not to: Rebuild says which of its own pairs to find again instead.
+  void DestroyShapes(bool invalidateFrozenPairs = true);
   void CreateShapes(b2Body& host, const ShapeFrame& frame);
   b2Body* CreateOwnHost();
   void ApplyMaterial();
