@@ -1,0 +1,276 @@
+/// @file Towers built the game's way from the shipped node templates (rigid and the default
+/// spring): what a fixed step costs live and with everything below the top 50 frozen, and how
+/// many joints the structure holds.
+#include "core/config/TemplateAsset.h"
+#include "crowd/PathNode.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsSettings2D.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/body/RigidBody2D.h"
+#include "platform/physics/colliders/BoxCollider2D.h"
+#include "platform/physics/joints/Joint2D.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
+#include "structure/StructureTypes.h"
+#include "structure/links/FixedJointLink.h"
+#include "structure/links/Link.h"
+#include "structure/manager/BallManager.h"
+#include "structure/nodes/Ball.h"
+#include "structure/nodes/BallData.h"
+#include "structure/placement/ECheckLinkType.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float c_Dt = 0.02f;
+constexpr int c_LiveTop = 50;
+constexpr int c_WarmSteps = 10;
+
+// Where the player puts the nodes: a tower three nodes wide, rows offset by half a node, each
+// new node dropped at the top, left to right.
+constexpr int c_Columns = 3;
+constexpr float c_ColumnStep = 1.4f;
+constexpr float c_RowStep = 1.2f;
+constexpr float c_NodeRadius = 0.35f;  // the shipped node templates' radius
+
+glm::vec3 TowerPosition(int index) {
+  const int row = index / c_Columns;
+  const int column = index % c_Columns;
+  const float shift = (row % 2 == 1) ? 0.5f * c_ColumnStep : 0.0f;
+  return {(static_cast<float>(column) - 1.0f) * c_ColumnStep + shift,
+          c_NodeRadius + static_cast<float>(row) * c_RowStep, 0.0f};
+}
+
+// --- A tower of game nodes -----------------------------------------------------------------------
+
+enum class Kind { RIGID, SPRING };
+
+constexpr const char* c_ManagerTemplate = "Structure/BallManager";
+
+const char* TemplatePath(Kind kind) {
+  return kind == Kind::RIGID ? "Structure/NodeRigid" : "Structure/Node";
+}
+
+/// A world with a floor, the shipped node manager using the shipped node template of `kind`, a
+/// starting shape of one row (not fixed: the tower stands on the floor), then one node after
+/// another dropped at the top the way the player's release does it: made, moved to its place
+/// (the link search) and validated (links and path edges both ways). Its bodies never sleep:
+/// the cost is that of a tower the player is building on (a tower left alone falls asleep and
+/// costs little either way).
+class GameTower {
+ public:
+  GameTower(Kind kind, int count) {
+    platform::Engine::ResetGlobals();
+    platform::RegisterPhysicsTypes();
+    RegisterStructureTypes();
+    m_World = std::make_unique<platform::Physics2D>();
+    if (auto settings =
+            platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D"))
+      m_World->ApplySettings(*settings);
+    platform::SceneObject& floor = *platform::SceneManager::CreateObject("Floor");
+    floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<platform::BoxCollider2D>()->SetSize({60.0f, 1.0f});
+
+    const auto manager = platform::Resources::LoadTemplate(c_ManagerTemplate);
+    platform::SceneObject* holder = manager ? platform::Instantiate(*manager) : nullptr;
+    m_Manager = holder != nullptr ? holder->GetComponent<BallManager>() : nullptr;
+    if (m_Manager == nullptr) {
+      platform::Log::Error("TowerBench: the node manager '{}' did not load", c_ManagerTemplate);
+      return;
+    }
+    m_Manager->SetBall(TemplateAsset::Load(TemplatePath(kind)));
+    platform::SceneManager::RunStarts();  // the manager's own start-up
+
+    std::vector<BallData> row;
+    for (int i = 0; i < std::min(count, c_Columns); ++i) {
+      const glm::vec3 at = TowerPosition(i);
+      row.emplace_back(at.x, at.y, false);
+    }
+    m_Manager->CreateShape(row, glm::vec2(0.0f), false, true);
+    for (int i = c_Columns; i < count; ++i) {
+      const glm::vec3 at = TowerPosition(i);
+      const int index = m_Manager->CreateBall(at, false);
+      m_Manager->SetBallPosition(index, at, false, ECheckLinkType::NORMAL);
+      m_Manager->ValidateBall(index, false, false, ECheckLinkType::NORMAL, false);
+    }
+    for (int i = 0; i < m_Manager->BallsCount(); ++i) {
+      if (Ball* ball = m_Manager->GetBall(i))
+        ball->RB()->SetSleepMode(platform::RigidbodySleepMode2D::NEVER_SLEEP);
+    }
+    platform::SceneManager::RunStarts();
+  }
+  ~GameTower() {
+    // Every object leaves while its world still exists.
+    platform::Engine::ResetGlobals();
+    m_World.reset();
+  }
+  GameTower(const GameTower&) = delete;
+  GameTower& operator=(const GameTower&) = delete;
+
+  /// One fixed step of the game: every component's physics step (the links' stress and
+  /// breaks), then the world's.
+  void Step() {
+    platform::SceneManager::RunStarts();
+    platform::SceneManager::RunFixedUpdate();
+    m_World->FixedStep(c_Dt);
+  }
+
+  /// Every node below the top `liveTop` frozen as the node manager's freeze does it: the node
+  /// with its frozen look, then every link object under it, last first.
+  void FreezeBelowTop(int liveTop) {
+    const int count = m_Manager->BallsCount();
+    for (int i = 0; i < count - liveTop; ++i) {
+      Ball* ball = m_Manager->GetBall(i);
+      if (ball == nullptr || ball->IsFrozen()) continue;
+      ball->Freeze(true, true);
+      platform::Transform& own = ball->transform();
+      for (std::size_t child = own.childCount(); child-- > 0;) {
+        if (Link* link = own.GetChild(child)->GetComponent<Link>()) link->FreezeLink();
+      }
+    }
+  }
+
+  /// Joints the structure holds (in Box2D or parked between frozen bodies).
+  int JointCount() const {
+    int joints = 0;
+    for (int i = 0; i < m_Manager->BallsCount(); ++i) {
+      if (const Ball* ball = m_Manager->GetBall(i)) {
+        for (const platform::Joint2D* joint :
+             ball->gameObject().GetComponentsInChildren<platform::Joint2D>(true)) {
+          if (joint->IsActive()) ++joints;
+        }
+      }
+    }
+    return joints;
+  }
+  /// Joints the solver works on each step.
+  int SolverJointCount() { return m_World->box2d().GetJointCount(); }
+  /// Support welds of rigid links.
+  int SupportWeldCount() const {
+    int welds = 0;
+    for (int i = 0; i < m_Manager->BallsCount(); ++i) {
+      if (const Ball* ball = m_Manager->GetBall(i)) {
+        for (const FixedJointLink* link :
+             ball->gameObject().GetComponentsInChildren<FixedJointLink>(true)) {
+          for (const auto& weld : link->m_SupportJoints) welds += weld ? 1 : 0;
+        }
+      }
+    }
+    return welds;
+  }
+  /// The farthest any node has moved from where it was placed.
+  float MaxDrift() const {
+    float drift = 0.0f;
+    for (int i = 0; i < m_Manager->BallsCount(); ++i) {
+      if (const Ball* ball = m_Manager->GetBall(i)) {
+        const glm::vec3 d = ball->transform().position() - TowerPosition(i);
+        drift = std::max(drift, std::sqrt(d.x * d.x + d.y * d.y));
+      }
+    }
+    return drift;
+  }
+
+ private:
+  std::unique_ptr<platform::Physics2D> m_World;
+  BallManager* m_Manager = nullptr;
+};
+
+// --- Timing --------------------------------------------------------------------------------------
+
+/// Step times taken in blocks; the median is reported, so other programs on the machine making
+/// a few steps slow do not move it.
+class Samples {
+ public:
+  double Block(GameTower& tower, int steps) {
+    double total = 0.0;
+    for (int i = 0; i < steps; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      tower.Step();
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      m_Seconds.push_back(seconds);
+      total += seconds;
+    }
+    return total / steps;
+  }
+  double MedianMs() {
+    if (m_Seconds.empty()) return 0.0;
+    std::nth_element(m_Seconds.begin(), m_Seconds.begin() + m_Seconds.size() / 2, m_Seconds.end());
+    return 1000.0 * m_Seconds[m_Seconds.size() / 2];
+  }
+
+ private:
+  std::vector<double> m_Seconds;
+};
+
+/// Builds the tower (frozen below its top 50 when asked), warms it up, then times fixed steps.
+/// Counters: joints (all, and those the solver works on), support welds, the median ms per
+/// step, and how far the worst node drifted from where it was placed (a tower the solver blows
+/// apart drifts by many units).
+void RunTower(benchmark::State& state, Kind kind, bool frozen) {
+  platform::Log::SetConsoleEnabled(false);
+  const int count = static_cast<int>(state.range(0));
+  GameTower tower(kind, count);
+  if (frozen) tower.FreezeBelowTop(c_LiveTop);
+  const int joints = tower.JointCount();
+  const int welds = tower.SupportWeldCount();
+  for (int i = 0; i < c_WarmSteps; ++i) tower.Step();
+  const int solverJoints = tower.SolverJointCount();
+  // Few steps per block for the slow rigid towers, more for the quick ones.
+  const int block = count >= 200 && kind == Kind::RIGID ? 3 : 25;
+  Samples steps;
+  for (auto _ : state) state.SetIterationTime(steps.Block(tower, block));
+  state.counters["nodes"] = count;
+  state.counters["joints"] = joints;
+  state.counters["solver_joints"] = solverJoints;
+  state.counters["support_welds"] = welds;
+  state.counters["ms_per_step"] = steps.MedianMs();
+  state.counters["max_drift"] = tower.MaxDrift();
+}
+
+void BM_RigidTower(benchmark::State& state) {
+  RunTower(state, Kind::RIGID, false);
+}
+void BM_RigidTowerFrozenBelowTop50(benchmark::State& state) {
+  RunTower(state, Kind::RIGID, true);
+}
+void BM_SpringTower(benchmark::State& state) {
+  RunTower(state, Kind::SPRING, false);
+}
+void BM_SpringTowerFrozenBelowTop50(benchmark::State& state) {
+  RunTower(state, Kind::SPRING, true);
+}
+
+#define TOWER_SIZES(bench)            \
+  BENCHMARK(bench)                    \
+      ->Arg(50)                       \
+      ->Arg(100)                      \
+      ->Arg(200)                      \
+      ->Arg(400)                      \
+      ->UseManualTime()               \
+      ->Unit(benchmark::kMillisecond) \
+      ->Iterations(4)
+
+TOWER_SIZES(BM_RigidTower);
+TOWER_SIZES(BM_RigidTowerFrozenBelowTop50);
+TOWER_SIZES(BM_SpringTower);
+TOWER_SIZES(BM_SpringTowerFrozenBelowTop50);
+
+}  // namespace
+
+BENCHMARK_MAIN();
