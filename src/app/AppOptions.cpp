@@ -17,7 +17,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--dump-state", o.dumpState, "Write the game's state as JSON when the run ends");
   cli.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame when the run ends");
   cli.add_option("--level", o.level, "Start at this level index")->check(CLI::NonNegativeNumber);
-  cli.add_flag("--demo", o.demo, "Show the engine demo scene");
+  cli.add_option("--demo", o.demo,
+                 "Show a demo scene instead of the game: engine (the default) or structures")
+      ->expected(0, 1)
+      ->default_str("engine")
+      ->check(CLI::IsMember({"engine", "structures"}));
   cli.add_flag("--sandbox", o.sandbox, "Build freely on the test shape: no level, a large node supply")
       ->excludes("--demo")
       ->excludes("--level");

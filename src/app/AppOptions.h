@@ -16,7 +16,8 @@ struct AppOptions {
   std::string dumpState;
   std::string screenshot;
   std::optional<int> level;
-  bool demo = false;
+  /// Which demo scene to show instead of the game ("engine", "structures"); empty for none.
+  std::string demo;
   /// Straight into building on the test shape, with every input mode on the debug overlay.
   bool sandbox = false;
 };

@@ -1,5 +1,7 @@
 #include "DemoScene.h"
 
+#include "DemoWidgets.h"
+
 #include "platform/render/demo/DemoScene.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
@@ -37,28 +39,6 @@ class ToastOnClick : public platform::Component {
 
 constexpr platform::Color c_Ink{0.16f, 0.19f, 0.27f, 0.92f};
 constexpr platform::Color c_Accent{1.0f, 0.55f, 0.24f, 1.0f};
-
-SceneObject& AddBox(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                    platform::Color color) {
-  SceneObject& object = *parent.CreateChild(name);
-  object.AddComponent<RectTransform>()->Place(anchor, anchor, position, size);
-  platform::ui::Image* image = object.AddComponent<platform::ui::Image>();
-  image->m_Sprite = "rounded-box";
-  image->m_Type = platform::ui::Image::Type::SLICED;
-  image->m_Color = color;
-  return object;
-}
-
-platform::ui::Label& AddLabel(SceneObject& parent, const char* text, float size, bool bold) {
-  SceneObject& object = *parent.CreateChild("Label");
-  object.AddComponent<RectTransform>()->Stretch({16.0f, 8.0f}, {16.0f, 8.0f});
-  platform::ui::Label& label = *object.AddComponent<platform::ui::Label>();
-  label.m_Text = text;
-  label.m_FontSize = size;
-  label.m_Bold = bold;
-  label.m_RaycastTarget = false;
-  return label;
-}
 
 // The panel sits in the bottom third, where thumbs reach.
 void AddPanel() {

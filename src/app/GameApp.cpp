@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "DemoScene.h"
+#include "StructuresDemo.h"
 #include "automation/ScriptRunner.h"
 #include "core/CoreState.h"
 #include "core/GameBootstrap.h"
@@ -118,7 +119,9 @@ int GameApp::Run() {
   WireServices();
   ProvideState();
 
-  if (m_Options.demo) {
+  if (m_Options.demo == "structures") {
+    platform::SceneManager::LoadScene(RegisterStructuresDemoScene());
+  } else if (!m_Options.demo.empty()) {
     platform::SceneManager::LoadScene(RegisterDemoScene());
   } else {
     RegisterGameScenes();
