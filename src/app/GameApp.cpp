@@ -347,6 +347,10 @@ bool GameApp::PressKey(const std::string& name) {
   return true;
 }
 
+bool GameApp::RunDebugAction(const std::string& category, const std::string& name) {
+  return platform::DebugPanel::RunAction(category, name);
+}
+
 // The last frame drawn, read back from the screen's framebuffer.
 bool GameApp::Screenshot(const std::string& file) {
   if (!m_Window) {

@@ -39,6 +39,7 @@ class GameApp final : public AutomationHost {
   bool WorldPointer(ScriptPointer action, glm::vec2 world) override;
   bool PressButton(const std::string& name) override;
   bool PressKey(const std::string& name) override;
+  bool RunDebugAction(const std::string& category, const std::string& name) override;
   bool Screenshot(const std::string& file) override;
   nlohmann::json State() override;
 

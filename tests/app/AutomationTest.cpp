@@ -29,10 +29,11 @@ TEST(ScriptParseTest, EveryCommandParsesWithItsArguments) {
       "dump state.json\n"
       "expect phase == MAIN_MENU\n"
       "expect max_height_m >= 12.5\n"
-      "expect views != \"Game View\"\n",
+      "expect views != \"Game View\"\n"
+      "debug Sandbox Freeze the tower\n",
       "play.txt");
   ASSERT_FALSE(script.error) << *script.error;
-  ASSERT_EQ(script.commands.size(), 15u);
+  ASSERT_EQ(script.commands.size(), 16u);
   EXPECT_EQ(script.commands[0].line, 3) << "lines are counted with comments and blanks";
   EXPECT_THAT(script.commands[5].numbers, ::testing::ElementsAre(0.1f, 0.9f, 0.2f, 0.8f, 0.25f));
   EXPECT_EQ(script.commands[9].word, "PlayButton");
@@ -40,6 +41,9 @@ TEST(ScriptParseTest, EveryCommandParsesWithItsArguments) {
   EXPECT_EQ(script.commands[13].value, 12.5);
   EXPECT_EQ(script.commands[13].op, CompareOp::GREATER_EQUAL);
   EXPECT_EQ(script.commands[14].value, "Game View") << "a quoted text may hold spaces";
+  EXPECT_EQ(script.commands[15].verb, ScriptVerb::DEBUG);
+  EXPECT_EQ(script.commands[15].word, "Sandbox");
+  EXPECT_EQ(script.commands[15].action, "Freeze the tower") << "the action's name may hold spaces";
 }
 
 TEST(ScriptParseTest, AMalformedLineIsReportedWithItsNumber) {
@@ -58,6 +62,7 @@ TEST(ScriptParseTest, AMalformedLineIsReportedWithItsNumber) {
       {"wait -1", "cannot be negative"},
       {"expect phase", "expect needs KEY OP VALUE"},
       {"expect phase =~ GAME", "unknown comparison '=~'"},
+      {"debug Sandbox", "debug needs CATEGORY NAME"},
   };
   for (const Case& c : cases) {
     const ParsedScript script = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1\n", "s.txt");
@@ -116,6 +121,9 @@ class RecordingHost : public AutomationHost {
   }
   bool PressButton(const std::string& name) override { return name == "Play"; }
   bool PressKey(const std::string& name) override { return name == "F1"; }
+  bool RunDebugAction(const std::string& category, const std::string& name) override {
+    return category == "Sandbox" && name == "Start again";
+  }
   bool Screenshot(const std::string&) override { return false; }
   nlohmann::json State() override { return {{"frame", m_Frames}, {"phase", "GAME"}}; }
 
@@ -136,14 +144,14 @@ TEST(ScriptRunnerTest, AFailedExpectStopsTheRunAndNamesTheLine) {
 TEST(ScriptRunnerTest, DragAndWaitRunFramesForTheirSeconds) {
   RecordingHost host;
   const ScriptOutcome outcome =
-      ScriptRunner(host).Run(ParseScript("drag 0 0 1 0 0.2\nwait 0.3\npress Play\n", "d.txt"), "d.txt");
+      ScriptRunner(host).Run(ParseScript("drag 0 0 1 0 0.2\nwait 0.3\npress Play\ndebug Sandbox Start again\n", "d.txt"), "d.txt");
   ASSERT_TRUE(outcome.passed) << outcome.message;
   EXPECT_THAT(host.m_Log, ::testing::ElementsAre("down 0.00", "frame", "move 0.50", "frame", "move 1.00", "frame",
                                                  "up 1.00", "frame", "frame", "frame"));
 }
 
 TEST(ScriptRunnerTest, UnpressableButtonsAndFailedScreenshotsStopTheRun) {
-  for (const char* line : {"press Missing", "screenshot x.png", "key NoSuchKey"}) {
+  for (const char* line : {"press Missing", "screenshot x.png", "key NoSuchKey", "debug Sandbox Fly away"}) {
     RecordingHost host;
     const ScriptOutcome outcome = ScriptRunner(host).Run(ParseScript(line, "f.txt"), "f.txt");
     EXPECT_FALSE(outcome.passed) << line;

@@ -95,6 +95,18 @@ TEST_F(SandboxTest, StartsBuildingOnTheFrozenBaseWithALargeSupply) {
   }
 }
 
+TEST_F(SandboxTest, TheDebugPanelSelectsEveryInputMode) {
+  platform::SceneManager::LoadScene(GameScenes::c_GameScene);
+  RunFrames(2);
+  InputManager* input = InputManager::Instance();
+  ASSERT_NE(input, nullptr) << "the building input of the default template";
+  for (const auto& [mode, name] : platform::EnumNames<InputManager::InputModes>::c_Values) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(platform::DebugPanel::RunAction(c_SandboxDebugCategory, std::string("Input: ") + name));
+    EXPECT_EQ(input->m_InputType, mode);
+  }
+}
+
 TEST_F(SandboxTest, StartingAgainLeavesTheBaseAlone) {
   platform::SceneManager::LoadScene(GameScenes::c_GameScene);
   RunFrames(2);

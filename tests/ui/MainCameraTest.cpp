@@ -5,8 +5,10 @@
 
 #include "core/abtests/ABTestManager.h"
 #include "core/abtests/ABTestSet.h"
+#include "ui/cameras/ViewBackdrop.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/render/components/SpriteRenderer.h"
 #include "platform/scene/Destroy.h"
 #include "platform/time/Time.h"
 
@@ -345,6 +347,23 @@ TEST_F(MainCameraTest, WithoutANodeTheCameraKeepsHeadingForTheLastTarget) {
   RunFrames(240);
   EXPECT_FLOAT_EQ(m_Camera->m_Target.y, targetY);
   EXPECT_NEAR(Y(*m_Camera), targetY, 0.01f);
+}
+
+TEST_F(MainCameraTest, TheSkyBehindTheViewGrowsWithThePullBack) {
+  platform::SceneObject* object = MainCamera::CreateForGameScene();
+  ASSERT_NE(object, nullptr);
+  MainCamera* camera = object->GetComponent<MainCamera>();
+  platform::SpriteRenderer* sky = nullptr;
+  for (platform::SpriteRenderer* renderer : object->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+    if (renderer->gameObject().GetComponent<ViewBackdrop>() != nullptr) sky = renderer;
+  }
+  ASSERT_NE(sky, nullptr) << "the authored camera carries its sky";
+  for (float size : {8.0f, 25.0f}) {
+    camera->Cam()->m_OrthographicSize = size;
+    RunFrames(1);
+    EXPECT_NEAR(sky->m_Size.y, 2.0f * size * 1.1f, 1e-3f);
+    EXPECT_NEAR(sky->m_Size.x, 2.0f * camera->m_XSize() * 1.1f, 1e-3f);
+  }
 }
 
 TEST_F(MainCameraTest, TheGameSceneCameraIsTheAuthoredOne) {

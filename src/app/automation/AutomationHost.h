@@ -28,6 +28,8 @@ class AutomationHost {
   /// Presses and releases the keyboard key named `name` (SDL's key names: "F1", "Space");
   /// false for an unknown name.
   virtual bool PressKey(const std::string& name) = 0;
+  /// Runs the debug overlay's action `name` of `category`; false when there is no such action.
+  virtual bool RunDebugAction(const std::string& category, const std::string& name) = 0;
   /// Saves what the player sees as a PNG; false (with the reason logged) when it cannot.
   virtual bool Screenshot(const std::string& file) = 0;
   virtual nlohmann::json State() = 0;

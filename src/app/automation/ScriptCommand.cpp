@@ -116,6 +116,16 @@ ParsedScript ParseScript(const std::string& text, const std::string& sourceName)
       continue;
     }
 
+    if (tokens[0] == "debug") {
+      if (tokens.size() < 3) return fail("debug needs CATEGORY NAME");
+      command.verb = ScriptVerb::DEBUG;
+      command.word = tokens[1];
+      // The name is the rest of the line: action names hold spaces.
+      command.action = Trim(line.substr(line.find(tokens[1], tokens[0].size()) + tokens[1].size()));
+      script.commands.push_back(std::move(command));
+      continue;
+    }
+
     const auto verb = Verbs().find(tokens[0]);
     if (verb == Verbs().end()) return fail("unknown command '" + tokens[0] + "'");
     const VerbShape& shape = verb->second;

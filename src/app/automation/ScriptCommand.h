@@ -24,6 +24,7 @@ enum class ScriptVerb {
   SCREENSHOT,  // screenshot FILE
   DUMP,        // dump FILE
   EXPECT,      // expect KEY OP VALUE
+  DEBUG,       // debug CATEGORY NAME (an action of the debug overlay's panel; NAME may hold spaces)
 };
 
 enum class CompareOp { EQUAL, NOT_EQUAL, LESS, LESS_EQUAL, GREATER, GREATER_EQUAL };
@@ -34,7 +35,8 @@ struct ScriptCommand {
   int line = 0;
   std::string text;            // the line as written
   std::vector<float> numbers;  // coordinates, counts, seconds
-  std::string word;            // NAME, FILE or KEY
+  std::string word;            // NAME, FILE, KEY or CATEGORY
+  std::string action;          // the debug action's NAME
   CompareOp op = CompareOp::EQUAL;
   nlohmann::json value;        // the expected VALUE
 };

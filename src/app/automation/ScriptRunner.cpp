@@ -65,6 +65,10 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& failure) {
       if (m_Host.PressKey(command.word)) return true;
       failure = "no key named '" + command.word + "'";
       return false;
+    case ScriptVerb::DEBUG:
+      if (m_Host.RunDebugAction(command.word, command.action)) return true;
+      failure = "no debug action '" + command.action + "' in '" + command.word + "'";
+      return false;
     case ScriptVerb::SCREENSHOT:
       if (m_Host.Screenshot(command.word)) return true;
       failure = "the screenshot could not be saved";

@@ -52,6 +52,7 @@ void SelectInputMode(InputManager::InputModes mode, const char* name) {
     return;
   }
   input->m_InputType = mode;
+  input->InitInputMode();
   platform::Log::Info("Sandbox input mode: {}", name);
 }
 
@@ -99,6 +100,19 @@ void SandboxDirector::Rebuild() {
   if (MainCamera* camera = MainCamera::Instance()) camera->MoveTo(glm::vec3(0.0f));
 }
 
+void SandboxDirector::ShowOverview(bool overview) {
+  MainCamera* camera = MainCamera::Instance();
+  if (camera == nullptr) return;
+  // The success pull-back frames the whole tower; the follow rule rests meanwhile, or it would
+  // pull the camera back to the top.
+  camera->SetEnabled(!overview);
+  if (overview) {
+    camera->ZoomOut();
+  } else {
+    camera->MoveTo(glm::vec3(0.0f));
+  }
+}
+
 void SandboxDirector::AddDebugEntries() {
   for (const auto& [mode, name] : platform::EnumNames<InputManager::InputModes>::c_Values) {
     platform::DebugPanel::AddAction(c_SandboxDebugCategory, fmt::format("Input: {}", name),
@@ -111,6 +125,8 @@ void SandboxDirector::AddDebugEntries() {
     }
   });
   platform::DebugPanel::AddAction(c_SandboxDebugCategory, "Start again", [] { Rebuild(); });
+  platform::DebugPanel::AddAction(c_SandboxDebugCategory, "Overview", [] { ShowOverview(true); });
+  platform::DebugPanel::AddAction(c_SandboxDebugCategory, "Back to building", [] { ShowOverview(false); });
 }
 
 }  // namespace app

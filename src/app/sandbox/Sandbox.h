@@ -25,7 +25,7 @@ void AddSandboxToGameScene(platform::Scene& scene);
 
 /// Builds the test shape as the structure's connected base, places the camera on it and, after
 /// the phase machine entered the main menu, goes straight to GAME. Offers every input mode, a
-/// freeze of the whole tower and a fresh start on the debug overlay.
+/// freeze of the whole tower, an overview of it and a fresh start on the debug overlay.
 class SandboxDirector : public platform::Component {
  public:
   void Awake() override;
@@ -34,6 +34,9 @@ class SandboxDirector : public platform::Component {
 
   /// Empties the structure and builds the test shape again.
   static void Rebuild();
+  /// With `overview`, the camera stops following and pulls back to show the whole tower (as on
+  /// success); without, it goes back to the base and follows the top again.
+  static void ShowOverview(bool overview);
 
  private:
   static void AddDebugEntries();

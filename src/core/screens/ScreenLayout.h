@@ -26,9 +26,11 @@ struct ScreenLayout {
   static platform::SceneObject* CreateCanvas(const std::string& name, int sortOrder);
   /// A child covering its parent, with a canvas group to fade it.
   static platform::SceneObject* CreatePanel(platform::SceneObject& parent, const std::string& name);
+  /// Canvas units between a title and the top edge of its screen, unless told otherwise.
+  static constexpr float c_TitleFromTop = 120.0f;
   /// A line of bold text across the top of `parent`, `fromTop` canvas units below its top edge.
   static platform::ui::Label* AddTitle(platform::SceneObject& parent, const std::string& text,
-                                       float fromTop = 120.0f);
+                                       float fromTop = c_TitleFromTop);
   /// A rounded button named `name` with a bold caption, centred `fromBottom` canvas units above
   /// the bottom edge of `parent`, where thumbs reach.
   static platform::ui::Button* AddButton(platform::SceneObject& parent, const std::string& name,

@@ -40,10 +40,11 @@ SceneHooks& Hooks() {
 
 // A screen is a full-screen panel with its title until its own layout replaces it.
 template <class View>
-void AddScreen(platform::SceneObject& canvas, const char* name, const char* title) {
+void AddScreen(platform::SceneObject& canvas, const char* name, const char* title,
+               float titleFromTop = ScreenLayout::c_TitleFromTop) {
   platform::SceneObject* screen = ScreenLayout::CreatePanel(canvas, name);
   screen->AddComponent<View>();
-  ScreenLayout::AddTitle(*screen, title);
+  ScreenLayout::AddTitle(*screen, title, titleFromTop);
 }
 
 // The shop's screen, shown by the shop manager rather than by a view of the screen manager.
@@ -63,7 +64,8 @@ void AddScreens() {
   AddScreen<WorldsView>(canvas, "WorldsView", "Worlds");
   AddScreen<LevelsView>(canvas, "LevelsView", "Levels");
   AddScreen<MinigameView>(canvas, "MinigameView", "Build higher!");
-  AddScreen<NodesBarView>(canvas, "NodesBarView", "Nodes");
+  // Shown together with the game screen: its title sits below the game screen's.
+  AddScreen<NodesBarView>(canvas, "NodesBarView", "Nodes", ScreenLayout::c_TitleFromTop + 90.0f);
   AddScreen<LandmarkUnlockView>(canvas, "LandmarkUnlockView", "New landmark");
   AddScreen<LeaderboardView>(canvas, "LeaderboardView", "Leaderboard");
   AddScreen<StructureSkinUnlockView>(canvas, "StructureSkinUnlockView", "New skin");

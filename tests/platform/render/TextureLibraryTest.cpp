@@ -26,13 +26,13 @@ TEST(TextureLibraryTest, BuiltInsAreUploadedOnceEach) {
     TextureLibrary library(device);
     library.CreateBuiltIns();
     const std::vector<std::string> names = library.Names();
-    EXPECT_EQ(names.size(), 23u);
+    EXPECT_EQ(names.size(), 24u);
     EXPECT_EQ(device.LiveTextureCount(), names.size());
     for (const char* name :
          {"white", "disc", "ring", "rounded-box", "node", "worker", "coin", "star", "lock", "arrow",
           "check", "cross", "shadow", "gradient-vertical", "gradient-horizontal", "terrain-tile",
           "node-frozen", "node-goal", "node-light", "link", "link-frozen", "link-light",
-          "link-glow"}) {
+          "link-glow", "range-ring"}) {
       ASSERT_NE(library.Find(name), nullptr) << name;
       EXPECT_TRUE(library.Find(name)->handle) << name << " is on the device";
     }

@@ -12,6 +12,7 @@ namespace {
 // Sizes suit a phone screen: large enough for a sharp node at 2x pixel density, with mipmaps
 // keeping smaller copies smooth.
 constexpr int c_ShapeSize = 128;
+constexpr int c_RangeRingSize = 512;
 constexpr int c_BoxSize = 64;
 constexpr float c_BoxRadius = 24.0f;
 constexpr TextureSampling c_Smooth{TextureFilter::LINEAR, TextureWrap::CLAMP, true};
@@ -32,6 +33,8 @@ void TextureLibrary::CreateBuiltIns() {
   Add("white", TextureFactory::WhitePixel(), {});
   Add("disc", TextureFactory::Disc(c_ShapeSize), c_Smooth);
   Add("ring", TextureFactory::Ring(c_ShapeSize, 12.0f), c_Smooth);
+  // Reach circles are drawn several units wide: a large picture keeps their line thin and sharp.
+  Add("range-ring", TextureFactory::Ring(c_RangeRingSize, 5.0f), c_Smooth);
   const int border = static_cast<int>(c_BoxRadius) + 1;
   Add("rounded-box", TextureFactory::RoundedBox(c_BoxSize, c_BoxRadius), {}, glm::ivec4(border));
   Add("gradient-vertical", TextureFactory::VerticalGradient(256, white, white.WithAlpha(0.0f)), {});
