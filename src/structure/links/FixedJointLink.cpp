@@ -3,10 +3,8 @@
 
 #include "crowd/PathNode.h"
 #include "platform/assets/AssetField.h"
-#include "platform/debug/draw/DebugDraw.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/CircleCollider2D.h"
-#include "platform/physics/colliders/EdgeCollider2D.h"
 #include "platform/physics/contacts/Collision2D.h"
 #include "platform/physics/joints/FixedJoint2D.h"
 #include "platform/render/components/LineRenderer.h"
@@ -15,9 +13,6 @@
 #include "platform/scene/FieldList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/time/Time.h"
-#include "structure/links/LinkCollider.h"
-#include "structure/links/LinkStress.h"
 #include "structure/nodes/Ball.h"
 
 #include <glm/geometric.hpp>
@@ -37,14 +32,11 @@ void FixedJointLink::DescribeFields(platform::FieldList& fields) {
 void FixedJointLink::Define(platform::CircleCollider2D& firstBall,
                             platform::CircleCollider2D& secondBall, Link* primaryLink) {
   Link::Define(firstBall, secondBall, primaryLink);
-  m_FirstBallRadius = firstBall.radius();
-  m_SecondBallRadius = secondBall.radius();
-  m_Collider = LinkCollider::Create(*this, LineWidth(), m_PhysMat);
-  RefreshPhysics();
+  DefineCapsule(firstBall, secondBall, m_PhysMat);
 
   Ball* first = m_FirstBall.Get();
   Ball* second = m_SecondBall.Get();
-  if (primaryLink == nullptr && first != nullptr && second != nullptr) {
+  if (m_IsPrimary && first != nullptr && second != nullptr) {
     m_JointedNodes.push_back(&first->transform());
     m_JointedSet.insert(first->transform().Handle().Packed());
     AttachFirstBallToAllNodes(second->m_PathfindingData);
@@ -55,10 +47,7 @@ void FixedJointLink::Define(platform::CircleCollider2D& firstBall,
     //
     // The engine's own break force equals the timed limit, so an overload breaks the weld at
     // once; the timer decides only a load sitting exactly at the limit.
-    auto* joint = first->gameObject().AddComponent<platform::FixedJoint2D>();
-    joint->SetConnectedBody(second->RB());
-    joint->SetEnableCollision(true);
-    joint->SetDampingRatio(m_Damp);
+    platform::FixedJoint2D* joint = AddJointToSecondBall<platform::FixedJoint2D>(m_Damp);
     if (m_JointBreakForce > 0.0f) joint->SetBreakForce(m_JointBreakForce);
     m_MainJoint = joint;
   }
@@ -115,26 +104,16 @@ bool FixedJointLink::IsJointed(const PathNode& node) const {
 }
 
 void FixedJointLink::RefreshPhysics() {
-  LinkCollider::Place(*this, m_Collider.Get(), m_FirstBallRadius, m_SecondBallRadius, m_ColPoints);
+  PlaceCapsule();
   const platform::FixedJoint2D* joint = m_MainJoint.Get();
-  glm::vec3 first;
-  glm::vec3 second;
-  if (joint == nullptr || m_JointBreakForce <= 0.0f || !NodePositions(first, second)) return;
-  const glm::vec2 reaction = joint->reactionForce();
-  m_StressDir = LinkStress::Direction(first, second, reaction);
+  glm::vec2 reaction;
+  if (joint == nullptr || m_JointBreakForce <= 0.0f || !ReadLoad(*joint, reaction)) return;
   m_SqrBreakForce = m_JointBreakForce * m_JointBreakForce;
-  if (m_DebugBreakForce) DrawDebugForce();
-  if (LinkStress::Overloaded(m_BreakTimer, glm::dot(reaction, reaction), m_SqrBreakForce,
-                             platform::Time::fixedDeltaTime, m_BreakDelay)) {
-    DestroyLink();
-  }
+  if (BreakDue(reaction, m_BreakDelay, m_DebugBreakForce)) DestroyLink();
 }
 
 float FixedJointLink::Stress() const {
-  const platform::FixedJoint2D* joint = m_MainJoint.Get();
-  if (joint == nullptr || m_SqrBreakForce <= 0.0f) return 0.0f;
-  const glm::vec2 reaction = joint->reactionForce();
-  return LinkStress::Ratio(glm::dot(reaction, reaction), m_SqrBreakForce);
+  return StressOf(m_MainJoint.Get());
 }
 
 void FixedJointLink::RefreshVisuals() {
@@ -144,10 +123,7 @@ void FixedJointLink::RefreshVisuals() {
   }
   Link::RefreshVisuals();
   const platform::FixedJoint2D* joint = m_MainJoint.Get();
-  if (m_JointBreakForce > 0.0f && joint != nullptr) {
-    const glm::vec2 reaction = joint->reactionForce();
-    SetLineColor(LinkStress::Color(glm::dot(reaction, reaction), m_SqrBreakForce));
-  }
+  if (m_JointBreakForce > 0.0f && joint != nullptr) SetLineColor(StressColor(joint));
 }
 
 void FixedJointLink::OnCollisionEnter2D(const platform::Collision2D& collision) {
@@ -158,10 +134,7 @@ void FixedJointLink::OnCollisionEnter2D(const platform::Collision2D& collision) 
 }
 
 bool FixedJointLink::IsLinkDestroyed() const {
-  if (Link::IsLinkDestroyed()) return true;
-  if (m_MainJoint) return false;
-  // A secondary counts as destroyed once its primary object is gone.
-  return m_IsPrimary || !m_PrimaryLink;
+  return IsLinkDestroyedWith(static_cast<bool>(m_MainJoint));
 }
 
 void FixedJointLink::DestroyLink() {
@@ -171,15 +144,4 @@ void FixedJointLink::DestroyLink() {
   if (platform::FixedJoint2D* joint = m_MainJoint.Get()) platform::Destroy(*joint);
   // A line to a node that is gone would point at nothing.
   if (!m_FirstBall || !m_SecondBall) SetLinesEnabled(false, false);
-}
-
-void FixedJointLink::DrawDebugForce() const {
-  const platform::FixedJoint2D* joint = m_MainJoint.Get();
-  const Ball* first = m_FirstBall.Get();
-  if (joint == nullptr || first == nullptr) return;
-  const glm::vec2 from(first->transform().position());
-  const glm::vec2 reaction = joint->reactionForce();
-  const float scale = m_JointBreakForce > 0.0f ? 1.0f / m_JointBreakForce : 1.0f;
-  platform::DebugDraw::Line(from, from + reaction * scale,
-                            m_StressDir > 0 ? platform::Color::Red() : platform::Color::Blue());
 }

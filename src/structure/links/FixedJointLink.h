@@ -2,17 +2,14 @@
 #pragma once
 
 #include "platform/physics/colliders/PhysicsMaterial2D.h"
-#include "structure/links/Link.h"
+#include "structure/links/JointLink.h"
 
-#include <glm/vec2.hpp>
-
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 namespace platform {
-class EdgeCollider2D;
 class FixedJoint2D;
 }  // namespace platform
 
@@ -22,7 +19,7 @@ class FixedJoint2D;
 /// or when something hits it faster than m_HitBreakForce; breaking parts the path edges and
 /// drops the main weld only, so the nodes stay welded through the support welds. The line shows
 /// the load from white (relaxed) to red (at the limit).
-class FixedJointLink : public Link {
+class FixedJointLink : public JointLink {
  public:
   void DescribeFields(platform::FieldList& fields) override;
   void OnCollisionEnter2D(const platform::Collision2D& collision) override;
@@ -54,23 +51,15 @@ class FixedJointLink : public Link {
   float m_BreakDelay = 0.0f;
   bool m_DebugBreakForce = false;
 
-  // --- Run time ----------------------------------------------------------------------------------
-  platform::Ref<platform::EdgeCollider2D> m_Collider;
-  float m_FirstBallRadius = 0.0f;
-  float m_SecondBallRadius = 0.0f;
-  std::array<glm::vec2, 2> m_ColPoints{};
+  // --- Run time (the capsule and the load are JointLink's) ---------------------------------------
   platform::Ref<platform::FixedJoint2D> m_MainJoint;
   std::vector<platform::Ref<platform::FixedJoint2D>> m_SupportJoints;
   /// Transforms of the nodes already welded to the first node (the first node itself first).
   std::vector<platform::Ref<platform::Transform>> m_JointedNodes;
-  int m_StressDir = 1;
-  float m_SqrBreakForce = 0.0f;
-  float m_BreakTimer = 0.0f;
 
  private:
   void WeldTo(PathNode& node);
   bool IsJointed(const PathNode& node) const;
-  void DrawDebugForce() const;
 
   /// Handles of m_JointedNodes, for a constant-time membership test on long walks.
   std::unordered_set<std::uint64_t> m_JointedSet;

@@ -3,11 +3,8 @@
 
 #include "core/abtests/ABTestManager.h"
 #include "platform/assets/AssetField.h"
-#include "platform/debug/draw/DebugDraw.h"
 #include "platform/math/Mathf.h"
-#include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/CircleCollider2D.h"
-#include "platform/physics/colliders/EdgeCollider2D.h"
 #include "platform/physics/joints/SpringJoint2D.h"
 #include "platform/render/components/LineRenderer.h"
 #include "platform/render/components/MeshRenderer.h"
@@ -16,10 +13,7 @@
 #include "platform/scene/FieldList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/time/Time.h"
 #include "structure/effects/Effects.h"
-#include "structure/links/LinkCollider.h"
-#include "structure/links/LinkStress.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 
@@ -49,51 +43,25 @@ void SpringJointLink::DescribeFields(platform::FieldList& fields) {
 void SpringJointLink::Define(platform::CircleCollider2D& firstBall,
                              platform::CircleCollider2D& secondBall, Link* primaryLink) {
   Link::Define(firstBall, secondBall, primaryLink);
-  m_FirstBallRadius = firstBall.radius();
-  m_SecondBallRadius = secondBall.radius();
-  m_Collider = LinkCollider::Create(*this, LineWidth(), m_PhysMat);
-  RefreshPhysics();
-
-  Ball* first = m_FirstBall.Get();
-  Ball* second = m_SecondBall.Get();
-  if (primaryLink == nullptr && first != nullptr && second != nullptr) {
-    auto* spring = first->gameObject().AddComponent<platform::SpringJoint2D>();
-    spring->SetConnectedBody(second->RB());
-    spring->SetEnableCollision(true);
+  DefineCapsule(firstBall, secondBall, m_PhysMat);
+  if (platform::SpringJoint2D* spring = AddJointToSecondBall<platform::SpringJoint2D>(m_Damp)) {
     spring->SetFrequency(m_Freq);
-    spring->SetDampingRatio(m_Damp);
     if (m_FixedDistance > 0.0f) spring->SetDistance(m_FixedDistance);  // no automatic length
     m_Joint = spring;
   }
   RefreshVisuals();
 }
 
-float SpringJointLink::SqrReaction() const {
-  const platform::SpringJoint2D* spring = m_Joint.Get();
-  if (spring == nullptr) return 0.0f;
-  const glm::vec2 reaction = spring->reactionForce();
-  return glm::dot(reaction, reaction);
-}
-
 void SpringJointLink::RefreshPhysics() {
-  LinkCollider::Place(*this, m_Collider.Get(), m_FirstBallRadius, m_SecondBallRadius, m_ColPoints);
+  PlaceCapsule();
   const platform::SpringJoint2D* spring = m_Joint.Get();
-  glm::vec3 first;
-  glm::vec3 second;
-  if (m_Frozen || spring == nullptr || !HasLimit() || !NodePositions(first, second)) return;
-  const glm::vec2 reaction = spring->reactionForce();
-  m_StressDir = LinkStress::Direction(first, second, reaction);
+  glm::vec2 reaction;
+  if (m_Frozen || spring == nullptr || !HasLimit() || !ReadLoad(*spring, reaction)) return;
   const float limit = m_StressDir > 0 ? m_SquishBreakForce : m_StretchBreakForce;
   const BallManager* manager = BallManager::Instance();
   const float gravity = manager != nullptr ? manager->BallsGravityScale() : 1.0f;
   m_SqrBreakForce = limit * limit * gravity * gravity;
-  if (m_DebugBreakForce) {
-    const glm::vec2 from(first);
-    platform::DebugDraw::Line(from, from + reaction * 0.1f,
-                              m_StressDir > 0 ? platform::Color::Red() : platform::Color::Blue());
-  }
-  if (LinkStress::Overloaded(m_BreakTimer, glm::dot(reaction, reaction), m_SqrBreakForce,
-                             platform::Time::fixedDeltaTime, m_BreakDelay)) {
+  if (BreakDue(reaction, m_BreakDelay, m_DebugBreakForce)) {
     PlayBreakEffect();
     DestroyLink();
   }
@@ -112,7 +80,7 @@ void SpringJointLink::PlayBreakEffect() {
 }
 
 float SpringJointLink::Stress() const {
-  return LinkStress::Ratio(SqrReaction(), m_SqrBreakForce);
+  return StressOf(m_Joint.Get());
 }
 
 void SpringJointLink::RefreshVisuals() {
@@ -131,7 +99,7 @@ void SpringJointLink::RefreshVisuals() {
   }
   HideMesh();
   Link::RefreshVisuals();
-  if (HasLimit() && m_Joint) SetLineColor(LinkStress::Color(SqrReaction(), m_SqrBreakForce));
+  if (HasLimit() && m_Joint) SetLineColor(StressColor(m_Joint.Get()));
   ReapplySelectedSkin();
 }
 
@@ -146,7 +114,7 @@ void SpringJointLink::Show3DMesh(glm::vec3 first, glm::vec3 second) {
   mesh.SetLocalScale({scale.x, glm::length(glm::vec2(along)), scale.z});
   if (HasLimit() && m_Joint) {
     if (platform::MeshRenderer* renderer = m_3DMeshRenderer.Get()) {
-      renderer->m_Color = LinkStress::Color(SqrReaction(), m_SqrBreakForce);
+      renderer->m_Color = StressColor(m_Joint.Get());
     }
   }
 }
@@ -163,10 +131,7 @@ void SpringJointLink::FreezeLink() {
 }
 
 bool SpringJointLink::IsLinkDestroyed() const {
-  if (Link::IsLinkDestroyed()) return true;
-  if (m_Joint) return false;
-  // A secondary counts as destroyed once its primary object is gone.
-  return m_IsPrimary || !m_PrimaryLink;
+  return IsLinkDestroyedWith(static_cast<bool>(m_Joint));
 }
 
 void SpringJointLink::DestroyLink() {

@@ -3,15 +3,11 @@
 
 #include "core/config/TemplateAsset.h"
 #include "platform/physics/colliders/PhysicsMaterial2D.h"
-#include "structure/links/Link.h"
+#include "structure/links/JointLink.h"
 
-#include <glm/vec2.hpp>
-
-#include <array>
 #include <memory>
 
 namespace platform {
-class EdgeCollider2D;
 class MeshRenderer;
 class SpringJoint2D;
 }  // namespace platform
@@ -21,7 +17,7 @@ class SpringJoint2D;
 /// stretch limit while it pulls them together, both scaled by the nodes' gravity factor, so a
 /// lighter world makes weaker links. A limit of 0 on one side breaks under any load on that
 /// side; both 0 never break. Drawn as a line, or as a 3D mesh when the A/B 3D look is on.
-class SpringJointLink : public Link {
+class SpringJointLink : public JointLink {
  public:
   void DescribeFields(platform::FieldList& fields) override;
 
@@ -56,19 +52,11 @@ class SpringJointLink : public Link {
   TemplateAsset m_BreakParticlePrefab;
   bool m_DebugBreakForce = false;
 
-  // --- Run time ----------------------------------------------------------------------------------
-  platform::Ref<platform::EdgeCollider2D> m_Collider;
-  float m_FirstBallRadius = 0.0f;
-  float m_SecondBallRadius = 0.0f;
-  std::array<glm::vec2, 2> m_ColPoints{};
+  // --- Run time (the capsule and the load are JointLink's) ---------------------------------------
   platform::Ref<platform::SpringJoint2D> m_Joint;
-  int m_StressDir = 1;
-  float m_SqrBreakForce = 0.0f;
-  float m_BreakTimer = 0.0f;
 
  private:
   bool HasLimit() const { return m_StretchBreakForce > 0.0f || m_SquishBreakForce > 0.0f; }
-  float SqrReaction() const;
   void HideMesh();
   void Show3DMesh(glm::vec3 first, glm::vec3 second);
   void PlayBreakEffect();
