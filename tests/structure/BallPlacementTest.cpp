@@ -2,6 +2,7 @@
 
 #include "platform/physics/colliders/BoxCollider2D.h"
 #include "platform/scene/Destroy.h"
+#include "structure/nodes/BallData.h"
 
 #include <cmath>
 #include <string>
@@ -266,6 +267,30 @@ TEST_F(BallPlacementTest, PlacedNodesSpendTheSupplyAndAGoalLinkIsReportedOnce) {
 
   Drop(manager, 1.0f, 4.5f, false);
   EXPECT_EQ(level->CurrentNodeCount, 9) << "only the player's nodes are spent";
+}
+
+TEST_F(BallPlacementTest, ASlotTheGoalShapeLeftBehindIsNotAGoalForTheNodeThatTakesItNext) {
+  // The goal's node is blown away (by anything: a power-up, a hazard), an ordinary node takes
+  // its slot, and a node linked to that one has not reached the goal.
+  LevelManager* level = platform::SceneManager::CreateObject("Level")->AddComponent<LevelManager>();
+  BallManager& manager = Floating();
+  Base(manager, 0.0f, 0.0f);
+  manager.CreateShape(std::vector<BallData>{BallData(0.0f, 20.0f, true)}, glm::vec2(0.0f), true,
+                      false);
+  ASSERT_EQ(manager.m_GoalBalls, std::vector<int>{1});
+  platform::Destroy(manager.GetBall(1)->gameObject());
+
+  ASSERT_EQ(Drop(manager, 1.5f, 0.0f), 1) << "the goal's old slot";
+  const int top = Drop(manager, 0.75f, 1.5f);
+  EXPECT_EQ(LinksBetween(*manager.GetBall(top), *manager.GetBall(1)), 1);
+  EXPECT_FALSE(level->ConnectedToChief());
+  EXPECT_TRUE(manager.m_GoalBalls.empty()) << "the new node is not the goal shape's";
+
+  // A goal shape made afterwards is still reached.
+  manager.CreateShape(std::vector<BallData>{BallData(0.75f, 3.0f, true)}, glm::vec2(0.0f), true,
+                      false);
+  Drop(manager, -0.75f, 3.0f);
+  EXPECT_TRUE(level->ConnectedToChief());
 }
 
 TEST_F(BallPlacementTest, TrackingFollowsTheHighestTheRightMostAndTheHighestHiddenNode) {

@@ -214,6 +214,9 @@ int BallManager::CreateBall(glm::vec3 position, bool feedback, const TemplateAss
   if (feedback) ball->OnCreation();
 
   const std::size_t slot = TakeSlot();
+  // A goal node whose slot is reused is gone (a node destroyed by anyone leaves its slot
+  // behind): the node taking it is not the goal shape's, whatever shape it is made for.
+  std::erase(m_GoalBalls, static_cast<int>(slot));
   m_Balls[slot] = ball;
   m_BallTrs[slot] = &ball->transform();
   m_BallRgdbdies[slot] = body;
