@@ -29,6 +29,16 @@ class SpringJointLinkTest : public StructureFixture {
     return *dynamic_cast<SpringJointLink*>(m_B->m_Links[0].Get());
   }
 
+  /// A structure skin whose links take a material of their own, their texture repeated.
+  static Korvan::Shop::Item TiledLinkSkin() {
+    Korvan::Shop::Item item = SkinItem("star", {0.5f, 0.5f}, {Korvan::Shop::Label::Structure});
+    auto* config = const_cast<SkinStructureItemConfig*>(
+        dynamic_cast<const SkinStructureItemConfig*>(item.config.get()));
+    config->linkConfig.material = std::make_shared<platform::Material>();
+    config->linkConfig.mode = 1;
+    return item;
+  }
+
   BallManager* m_Manager = nullptr;
   Ball* m_A = nullptr;
   Ball* m_B = nullptr;
@@ -112,11 +122,7 @@ TEST_F(SpringJointLinkTest, FreezingStopsTheSpringAndKeepsTheFrozenLookThroughSk
   const std::shared_ptr<platform::Material> frozen = link.m_FrozenMat;
   EXPECT_EQ(link.m_LineRenderer->sharedMaterial(), frozen);
 
-  const Korvan::Shop::Item skin = SkinItem("star", {0.5f, 0.5f}, {Korvan::Shop::Label::Structure});
-  auto* config = const_cast<SkinStructureItemConfig*>(
-      dynamic_cast<const SkinStructureItemConfig*>(skin.config.get()));
-  config->linkConfig.material = std::make_shared<platform::Material>();
-  config->linkConfig.mode = 1;
+  const Korvan::Shop::Item skin = TiledLinkSkin();
   ShopManager::EventOnItemSelected().Invoke(&skin);
   Steps(5);
   EXPECT_EQ(link.m_LineRenderer->sharedMaterial(), frozen) << "a frozen link is not restyled";
@@ -125,13 +131,10 @@ TEST_F(SpringJointLinkTest, FreezingStopsTheSpringAndKeepsTheFrozenLookThroughSk
 
 TEST_F(SpringJointLinkTest, AnUnfrozenLinkTakesTheSkinsMaterialAndTextureMode) {
   SpringJointLink& link = Build({}, true);
-  const Korvan::Shop::Item skin = SkinItem("star", {0.5f, 0.5f}, {Korvan::Shop::Label::Structure});
-  auto* config = const_cast<SkinStructureItemConfig*>(
-      dynamic_cast<const SkinStructureItemConfig*>(skin.config.get()));
-  config->linkConfig.material = std::make_shared<platform::Material>();
-  config->linkConfig.mode = 1;
+  const Korvan::Shop::Item skin = TiledLinkSkin();
   ShopManager::EventOnItemSelected().Invoke(&skin);
-  EXPECT_EQ(link.m_LineRenderer->sharedMaterial(), config->linkConfig.material);
+  const auto& config = dynamic_cast<const SkinStructureItemConfig&>(*skin.config);
+  EXPECT_EQ(link.m_LineRenderer->sharedMaterial(), config.linkConfig.material);
   EXPECT_EQ(link.m_LineRenderer->m_TextureMode, platform::LineTextureMode::TILE);
 }
 
