@@ -58,38 +58,43 @@ const StructureParams* CurrentParams() {
   return manager != nullptr ? manager->m_StructureParams.get() : nullptr;
 }
 
+/// A field of the tuning in force, else `fallback`.
+template <class T>
+T TunedOr(T StructureParams::*field, T fallback) {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? params->*field : fallback;
+}
+
+/// A distance of the tuning in force (kept in units) squared, else `fallbackSqr`.
+float SquaredOr(float StructureParams::*field, float fallbackSqr) {
+  const StructureParams* params = CurrentParams();
+  return params != nullptr ? (params->*field) * (params->*field) : fallbackSqr;
+}
+
 }  // namespace
 
 int BallManager::s_MaxLinkCount() {
-  const StructureParams* params = CurrentParams();
-  return params != nullptr ? params->m_MaxLinkCount : c_DefaultMaxLinkCount;
+  return TunedOr(&StructureParams::m_MaxLinkCount, c_DefaultMaxLinkCount);
 }
 
 float BallManager::s_DetectionAngleRange() {
-  const StructureParams* params = CurrentParams();
-  return params != nullptr ? params->m_DetectionAngleRange : c_DefaultDetectionAngleRange;
+  return TunedOr(&StructureParams::m_DetectionAngleRange, c_DefaultDetectionAngleRange);
 }
 
 float BallManager::s_MinSqrDistance() {
-  const StructureParams* params = CurrentParams();
-  return params != nullptr ? params->m_MinDistance * params->m_MinDistance
-                           : c_DefaultMinSqrDistance;
+  return SquaredOr(&StructureParams::m_MinDistance, c_DefaultMinSqrDistance);
 }
 
 float BallManager::s_MaxSqrDistance() {
-  const StructureParams* params = CurrentParams();
-  return params != nullptr ? params->m_MaxDistance * params->m_MaxDistance
-                           : c_DefaultMaxSqrDistance;
+  return SquaredOr(&StructureParams::m_MaxDistance, c_DefaultMaxSqrDistance);
 }
 
 float BallManager::s_FixPointDetectionRange() {
-  const StructureParams* params = CurrentParams();
-  return params != nullptr ? params->m_FixPointDetectionRange : c_DefaultFixPointDetectionRange;
+  return TunedOr(&StructureParams::m_FixPointDetectionRange, c_DefaultFixPointDetectionRange);
 }
 
 float BallManager::s_MaxDistanceMargin() {
-  const StructureParams* params = CurrentParams();
-  return params != nullptr ? params->m_MaxDistanceMargin : c_DefaultMaxDistanceMargin;
+  return TunedOr(&StructureParams::m_MaxDistanceMargin, c_DefaultMaxDistanceMargin);
 }
 
 // --- Creation of the manager ---------------------------------------------------------------------
