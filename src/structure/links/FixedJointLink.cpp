@@ -48,7 +48,7 @@ void FixedJointLink::Define(platform::CircleCollider2D& firstBall,
     // The engine's own break force equals the timed limit, so an overload breaks the weld at
     // once; the timer decides only a load sitting exactly at the limit.
     platform::FixedJoint2D* joint = AddJointToSecondBall<platform::FixedJoint2D>(m_Damp);
-    if (m_JointBreakForce > 0.0f) joint->SetBreakForce(m_JointBreakForce);
+    if (joint != nullptr && m_JointBreakForce > 0.0f) joint->SetBreakForce(m_JointBreakForce);
     m_MainJoint = joint;
   }
   if (platform::LineRenderer* glow = m_LightingLineRenderer.Get()) glow->SetEnabled(false);
