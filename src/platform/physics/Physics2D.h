@@ -164,6 +164,11 @@ class Physics2D : public FrameStage {
   /// A body's type or simulation, or a collider's attachment, changed: the step's lists of who
   /// needs what are made again before the next step.
   void MarkLayoutChanged() { m_LayoutChanged = true; }
+  /// Colliders whose shapes change on the same moving body, keeping the kind and number of
+  /// their shapes, rewrite them in place (on by default). Off, every change makes the fixtures
+  /// again: the two roads can be compared.
+  void SetReshapeInPlace(bool inPlace) { m_ReshapeInPlace = inPlace; }
+  bool reshapesInPlace() const { return m_ReshapeInPlace; }
   /// A body became available again: joints waiting for it are made at the next step.
   void RetryJoints() { m_JointsPending = true; }
   bool IsStepping() const { return m_World->IsLocked(); }
@@ -218,6 +223,7 @@ class Physics2D : public FrameStage {
   SlotList<Joint2D> m_Joints;
   // Who needs what in a step, in creation order; made again when the layout changed.
   bool m_LayoutChanged = true;
+  bool m_ReshapeInPlace = true;
   std::vector<RigidBody2D*> m_Moving;        // dynamic or kinematic to Box2D: poses to write
   std::vector<b2Body*> m_Kinematic;          // enabled kinematic: tested against frozen bodies
   std::vector<Collider2D*> m_FreeColliders;  // not on their body's object: they watch themselves

@@ -188,6 +188,7 @@ void Collider2D::DestroyShapes(bool invalidateFrozenPairs) {
 }
 
 void Collider2D::CreateShapes(b2Body& host, const ShapeFrame& frame) {
+  ++m_ShapeBuilds;
   ShapeList shapes;
   BuildShapes(frame, shapes);
   b2FixtureDef def;
@@ -248,20 +249,96 @@ bool Collider2D::IsSyncedByBody() const {
 }
 
 void Collider2D::SyncShape() {
-  if (!(ComputeFrame(m_Attached) == m_Frame)) Rebuild();
+  if (!(ComputeFrame(m_Attached) == m_Frame)) Reshape();
+}
+
+void Collider2D::Reshape() {
+  if (m_World == nullptr) return;
+  if (!ReshapeInPlace()) Rebuild();
+}
+
+bool Collider2D::ReshapeInPlace() {
+  // Destroying and making fixtures costs Box2D its contacts, its broad-phase leaves and the body
+  // its mass and joints (ApplyMass); a link capsule sliding with its nodes changes every step.
+  // Static hosts (own hosts and frozen bodies) keep the full road: the frozen-pair cache follows
+  // their rebuilds.
+  if (!m_World->reshapesInPlace() || m_Host == nullptr || m_OwnsHost || m_Attached == nullptr)
+    return false;
+  if (m_Host->GetType() == b2_staticBody || m_Attached->box2dBody() != m_Host) return false;
+  if (FindBody() != m_Attached) return false;  // moved under another body
+  const ShapeFrame frame = ComputeFrame(m_Attached);
+  if (!IsFinite(frame)) return false;
+  ShapeList shapes;
+  BuildShapes(frame, shapes);
+  // CreateShapes adds circles, then polygons, then edges: the fixtures must line up kind by kind.
+  if (shapes.circles.size() + shapes.polygons.size() + shapes.edges.size() != m_Fixtures.size())
+    return false;
+  std::size_t next = 0;
+  const auto lineUp = [&](std::size_t count, b2Shape::Type type) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (m_Fixtures[next++]->GetType() != type) return false;
+    }
+    return true;
+  };
+  if (!lineUp(shapes.circles.size(), b2Shape::e_circle) ||
+      !lineUp(shapes.polygons.size(), b2Shape::e_polygon) ||
+      !lineUp(shapes.edges.size(), b2Shape::e_edge)) {
+    return false;
+  }
+
+  // Contacts read the shapes at every step, so they carry on with the new geometry (keeping
+  // their warm-start impulses). The broad phase does not: a shape that grew out of the box its
+  // leaf was made for gets the body's fixtures synchronised now, as a new fixture would be, so
+  // its new pairs are found at the next step whether the body is awake, asleep or kinematic.
+  const bool weighty = !m_IsTrigger && m_Density > 0.0f;
+  const b2Transform& pose = m_Host->GetTransform();
+  bool massChanged = false;
+  bool outgrown = false;
+  next = 0;
+  const auto write = [&](const auto& shape, auto& current, bool sameGeometry) {
+    b2Fixture& fixture = *m_Fixtures[next++];
+    if (sameGeometry) return;
+    current = shape;
+    if (weighty && shape.GetType() != b2Shape::e_edge) massChanged = true;
+    if (!m_Host->IsEnabled()) return;  // no leaves: enabling makes them from the shape then
+    b2AABB box;
+    current.ComputeAABB(&box, pose, 0);
+    if (!fixture.GetAABB(0).Contains(box)) outgrown = true;
+  };
+  for (const b2CircleShape& shape : shapes.circles) {
+    auto& current = *static_cast<b2CircleShape*>(m_Fixtures[next]->GetShape());
+    write(shape, current, current.m_p == shape.m_p && current.m_radius == shape.m_radius);
+  }
+  for (const b2PolygonShape& shape : shapes.polygons) {
+    auto& current = *static_cast<b2PolygonShape*>(m_Fixtures[next]->GetShape());
+    bool same = current.m_count == shape.m_count && current.m_radius == shape.m_radius;
+    for (int i = 0; same && i < shape.m_count; ++i) same = current.m_vertices[i] == shape.m_vertices[i];
+    write(shape, current, same);
+  }
+  for (const b2EdgeShape& shape : shapes.edges) {
+    auto& current = *static_cast<b2EdgeShape*>(m_Fixtures[next]->GetShape());
+    write(shape, current, false);
+  }
+  m_Frame = frame;
+  m_SyncedVersion = transform().worldVersion();
+  // Setting the pose it already has re-synchronises every fixture's leaf at that pose and asks
+  // for new contacts at the next step; it neither wakes the body nor moves it.
+  if (outgrown) m_Host->SetTransform(m_Host->GetPosition(), m_Host->GetAngle());
+  if (massChanged) m_Attached->ApplyMass();
+  return true;
 }
 
 // --- Settings -----------------------------------------------------------------------------------
 
 void Collider2D::ShapeChanged() {
-  if (m_World != nullptr) Rebuild();
+  Reshape();
 }
 
 void Collider2D::SetTrigger(bool trigger) {
   if (trigger == m_IsTrigger) return;
   if (m_World != nullptr) m_World->ExitPairsOf(*this);
   m_IsTrigger = trigger;
-  ShapeChanged();
+  Rebuild();  // a sensor is a fixture setting: its fixtures are made again
 }
 
 void Collider2D::SetOffset(glm::vec2 offset) {

@@ -20,8 +20,9 @@ class Physics2D;
 class RigidBody2D;
 
 /// A shape attached to the nearest RigidBody2D on its object or above it, or, with none, to a
-/// static body of its own. Its size follows the object's scale; the shape is rebuilt when the
-/// scale, its place under the body, or a shape setting changes. A trigger reports overlaps
+/// static body of its own. Its size follows the object's scale; the shape is made again when the
+/// scale, its place under the body, or a shape setting changes (rewritten in place when it stays
+/// the same kind of shape on the same moving body). A trigger reports overlaps
 /// (OnTrigger*) instead of colliding; triggers are found by queries unless the world says not.
 /// Triggers and colliders both follow the layer collision matrix.
 class Collider2D : public Component {
@@ -53,6 +54,8 @@ class Collider2D : public Component {
   /// The object's layer, as last seen by the physics step.
   int physicsLayer() const { return m_Layer; }
   const std::vector<b2Fixture*>& fixtures() const { return m_Fixtures; }
+  /// Times its fixtures were made (tests and benchmarks): an in-place reshape makes none.
+  std::uint32_t shapeBuildCount() const { return m_ShapeBuilds; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -76,8 +79,11 @@ class Collider2D : public Component {
   void SyncFromScene();
   /// On its body's own object: the body watches the shared transform and calls SyncShape.
   bool IsSyncedByBody() const;
-  /// Rebuilds the shapes when the scale or the pose under the body changed.
+  /// Reshapes when the scale or the pose under the body changed.
   void SyncShape();
+  /// Makes the shapes match the settings and the frame now: in place when it can
+  /// (ReshapeInPlace), otherwise by a full Rebuild.
+  void Reshape();
   /// Filters its contacts again when its object's layer changed.
   void SyncLayer();
   /// Its fixture was destroyed along with a body (Box2D's destruction notice).
@@ -98,6 +104,9 @@ class Collider2D : public Component {
 
  private:
   ShapeFrame ComputeFrame(const RigidBody2D* body) const;
+  /// Rewrites the existing fixtures' geometry when the collider stays on the same non-static
+  /// body with the same kinds and number of shapes; false (nothing changed) otherwise.
+  bool ReshapeInPlace();
   /// Removes the fixtures (and an own host). A collider leaving a static host drops every cached
   /// frozen pair unless told not to: Rebuild says which of its own pairs to find again instead.
   void DestroyShapes(bool invalidateFrozenPairs = true);
@@ -116,6 +125,7 @@ class Collider2D : public Component {
   ShapeFrame m_Frame;
   std::uint32_t m_SyncedVersion = 0;
   std::uint32_t m_JoinCount = 0;
+  std::uint32_t m_ShapeBuilds = 0;
   int m_Layer = 0;
 };
 
