@@ -6,6 +6,8 @@
 #include "platform/assets/AssetRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "structure/accessories/AccessoryDispenser.h"
+#include "structure/accessories/AccessoryDispenserGPE.h"
+#include "structure/accessories/GPESnap.h"
 #include "structure/accessories/NodeAccessory.h"
 #include "structure/fixing/NodeFixingPoint.h"
 #include "structure/freeze/FXWithTrail.h"
@@ -36,6 +38,8 @@ void RegisterStructureTypes() {
   ComponentRegistry::Register<AutoTapFeedback>("AutoTapFeedback");
   ComponentRegistry::Register<NodeAccessory>("NodeAccessory");
   ComponentRegistry::Register<AccessoryDispenser>("AccessoryDispenser");
+  ComponentRegistry::Register<GPESnap>("GPESnap");
+  ComponentRegistry::Register<AccessoryDispenserGPE>("AccessoryDispenserGPE");
   ComponentRegistry::Register<NodeFixingPoint>("NodeFixingPoint");
   ComponentRegistry::Register<BallManager>("BallManager");
   ComponentRegistry::Register<InputManager>("InputManager");

@@ -4,7 +4,6 @@
 #include "core/level/LevelManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "structure/accessories/AccessoryDispenser.h"
 #include "structure/nodes/Ball.h"
 
 void NodeAccessory::AttachToBall(Ball& ball) {
@@ -20,6 +19,6 @@ void NodeAccessory::AttachToBall(Ball& ball) {
   }
 }
 
-void NodeAccessory::AttachToDispenser(AccessoryDispenser& dispenser) {
+void NodeAccessory::AttachToDispenser(platform::Component& dispenser) {
   transform().SetParent(dispenser.transform().parent(), true);
 }

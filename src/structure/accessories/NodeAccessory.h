@@ -8,7 +8,6 @@ namespace platform {
 class SceneObject;
 }
 
-class AccessoryDispenser;
 class Ball;
 
 /// Something attached to a node by a dispenser or an authored shape, or shown at a dispenser as
@@ -20,8 +19,9 @@ class NodeAccessory : public platform::Component {
   /// Records the node, has the node record this accessory, and moves the accessory's object
   /// under the current level's object (when a level is in play).
   virtual void AttachToBall(Ball& ball);
-  /// Moves the accessory's object under the dispenser's parent.
-  virtual void AttachToDispenser(AccessoryDispenser& dispenser);
+  /// Moves the accessory's object under the dispenser's parent. `dispenser` is either kind of
+  /// dispenser (the one dragged nodes reach, or the snap area that dispenses).
+  virtual void AttachToDispenser(platform::Component& dispenser);
 
   Ball* AttachedBall() const { return m_AttachedBall.Get(); }
 
