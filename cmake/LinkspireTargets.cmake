@@ -23,7 +23,7 @@ endfunction()
 set(LINKSPIRE_PCH_HEADERS <algorithm> <array> <cmath> <cstddef> <cstdint> <filesystem>
     <functional> <map> <memory> <optional> <span> <string> <string_view> <utility> <vector>
     <fmt/format.h> <glm/gtc/quaternion.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>
-    <nlohmann/json.hpp>)
+    <nlohmann/json.hpp> ${PROJECT_SOURCE_DIR}/src/platform/json/JsonInstances.h)
 set(LINKSPIRE_PCH_DEPS spdlog::spdlog glm::glm nlohmann_json::nlohmann_json)
 set(LINKSPIRE_PCH_TEST_HEADERS ${LINKSPIRE_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 set(LINKSPIRE_PCH_TEST_DEPS ${LINKSPIRE_PCH_DEPS} GTest::gmock GTest::gtest)
@@ -51,6 +51,11 @@ function(linkspire_flags target)
     return()
   endif()
   linkspire_warnings(${target})
+  # Every file sees the json instances declared in the precompiled header, so every target
+  # links the library that holds them.
+  if(NOT target STREQUAL "platform_json")
+    target_link_libraries(${target} PRIVATE platform_json)
+  endif()
   if(NOT LINKSPIRE_PCH)
     return()
   endif()
