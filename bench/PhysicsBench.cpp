@@ -13,6 +13,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include "StepSamples.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -279,36 +281,6 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-/// Step times of one world, taken in blocks of c_Block steps so each world runs with its own
-/// data in the caches, as the game's one world does. The median is what is reported: other
-/// programs on the machine make some steps slow, and the median does not move with them.
-class Samples {
- public:
-  static constexpr int c_Block = 25;
-
-  /// Runs a block; returns its mean step time.
-  template <class Tower>
-  double Block(Tower& tower) {
-    double total = 0.0;
-    for (int i = 0; i < c_Block; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      tower.Step();
-      const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-      m_Seconds.push_back(seconds);
-      total += seconds;
-    }
-    return total / c_Block;
-  }
-  double MedianMs() {
-    if (m_Seconds.empty()) return 0.0;
-    std::nth_element(m_Seconds.begin(), m_Seconds.begin() + m_Seconds.size() / 2, m_Seconds.end());
-    return 1000.0 * m_Seconds[m_Seconds.size() / 2];
-  }
-
- private:
-  std::vector<double> m_Seconds;
-};
-
 // --- Towers: wrapper against raw -----------------------------------------------------------------
 
 /// Steps both towers in turn, a block each per iteration; the reported time is the wrapper's step,
@@ -325,8 +297,8 @@ void RunPair(benchmark::State& state, bool rigid) {
     wrapper.Step();
   }
   const bool same = raw.Hash() == wrapper.world().StateHash();
-  Samples wrapperSteps;
-  Samples rawSteps;
+  StepSamples wrapperSteps;
+  StepSamples rawSteps;
   for (auto _ : state) {
     rawSteps.Block(raw);
     state.SetIterationTime(wrapperSteps.Block(wrapper));
@@ -378,10 +350,10 @@ void BM_FrozenTower(benchmark::State& state) {
   const TowerPlan tall = PlanTower(c_Count, false, columns);
   const TowerPlan small = PlanTower(c_Live, false, columns);
   RawTower rawFrozen(tall, false, c_Count - c_Live);
-  Samples frozenSteps;
-  Samples aloneSteps;
-  Samples rawFrozenSteps;
-  Samples liveSteps;
+  StepSamples frozenSteps;
+  StepSamples aloneSteps;
+  StepSamples rawFrozenSteps;
+  StepSamples liveSteps;
   {
     WrapperTower frozen(tall, false, c_Count - c_Live);
     WrapperTower alone(small, false, 0);
@@ -422,8 +394,8 @@ void BM_SensorsOverFrozenTower(benchmark::State& state) {
   platform::Engine::ResetGlobals();
   const int columns = SquareColumns(400);
   const TowerPlan plan = PlanTower(400, false, columns);
-  Samples bare;
-  Samples swept;
+  StepSamples bare;
+  StepSamples swept;
   {
     WrapperTower tower(plan, false, 400);
     for (int i = 0; i < c_WarmSteps; ++i) tower.Step();

@@ -25,6 +25,8 @@
 #include "structure/nodes/BallData.h"
 #include "structure/placement/ECheckLinkType.h"
 
+#include "StepSamples.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -192,32 +194,6 @@ class GameTower {
 
 // --- Timing --------------------------------------------------------------------------------------
 
-/// Step times taken in blocks; the median is reported, so other programs on the machine making
-/// a few steps slow do not move it.
-class Samples {
- public:
-  double Block(GameTower& tower, int steps) {
-    double total = 0.0;
-    for (int i = 0; i < steps; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      tower.Step();
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      m_Seconds.push_back(seconds);
-      total += seconds;
-    }
-    return total / steps;
-  }
-  double MedianMs() {
-    if (m_Seconds.empty()) return 0.0;
-    std::nth_element(m_Seconds.begin(), m_Seconds.begin() + m_Seconds.size() / 2, m_Seconds.end());
-    return 1000.0 * m_Seconds[m_Seconds.size() / 2];
-  }
-
- private:
-  std::vector<double> m_Seconds;
-};
-
 /// Builds the tower (frozen below its top 50 when asked), warms it up, then times fixed steps.
 /// Counters: joints (all, and those the solver works on), support welds, the median ms per
 /// step, and how far the worst node drifted from where it was placed (a tower the solver blows
@@ -233,7 +209,7 @@ void RunTower(benchmark::State& state, Kind kind, bool frozen) {
   const int solverJoints = tower.SolverJointCount();
   // Few steps per block for the slow rigid towers, more for the quick ones.
   const int block = count >= 200 && kind == Kind::RIGID ? 3 : 25;
-  Samples steps;
+  StepSamples steps;
   for (auto _ : state) state.SetIterationTime(steps.Block(tower, block));
   state.counters["nodes"] = count;
   state.counters["joints"] = joints;
