@@ -28,6 +28,7 @@ build_jobs() { nproc 2>/dev/null || echo 2; }
 # configure_and_build BUILD_DIR [cmake args...]
 configure_and_build() {
   local dir="$1"; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+  # Batched compilation: a clean build in about 40% of the time (docs/ARCHITECTURE.md).
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DLINKSPIRE_UNITY=ON "$@"
   cmake --build "$dir" --parallel "$(build_jobs)"
 }

@@ -65,7 +65,7 @@ constexpr Color c_GrassEdge{0.31f, 0.62f, 0.35f, 1.0f};
 constexpr Color c_Weight{0.25f, 0.29f, 0.37f, 1.0f};
 constexpr Color c_WeightShine{0.40f, 0.45f, 0.55f, 1.0f};
 constexpr Color c_Post{0.55f, 0.42f, 0.31f, 1.0f};
-constexpr Color c_Ink{0.16f, 0.19f, 0.27f, 0.85f};
+constexpr Color c_DemoInk{0.16f, 0.19f, 0.27f, 0.85f};
 
 platform::SpriteRenderer& AddSprite(SceneObject& object, const char* picture, glm::vec2 size,
                                     Color color, const char* layer, int order) {
@@ -220,14 +220,14 @@ void AddCaptions() {
   scaler->m_MatchWidthOrHeight = 0.0f;
 
   SceneObject& title =
-      AddBox(canvas, "Title", {0.5f, 1.0f}, {0.0f, -130.0f}, {900.0f, 150.0f}, c_Ink);
+      AddBox(canvas, "Title", {0.5f, 1.0f}, {0.0f, -130.0f}, {900.0f, 150.0f}, c_DemoInk);
   AddLabel(title, "<b>Under load</b>\n<color=#FFB8A8>stress runs white → red</color>", 44.0f,
            false);
   // Under each structure: the canvas is 1080 wide for the camera's 9.0-unit-wide view.
   const float unitsToCanvas = 1080.0f / (2.0f * 6.6f * 540.0f / 960.0f);
   for (const StructureLook& look : c_Structures) {
     SceneObject& tag = AddBox(canvas, look.title, {0.5f, 0.0f}, {look.x * unitsToCanvas, 150.0f},
-                              {300.0f, 96.0f}, c_Ink);
+                              {300.0f, 96.0f}, c_DemoInk);
     AddLabel(tag, look.title, 46.0f, true);
   }
 }

@@ -52,5 +52,5 @@ class AssetRegistry {
 #define REGISTER_DATA_ASSET(Type) REGISTER_DATA_ASSET_AS(Type, #Type)
 /// Registers a data asset type under a chosen name (for types inside namespaces).
 #define REGISTER_DATA_ASSET_AS(Type, Name)                                                      \
-  [[maybe_unused]] static const bool LINKSPIRE_ASSET_CONCAT(s_DataAssetRegistered_, __LINE__) = \
+  [[maybe_unused]] static const bool LINKSPIRE_ASSET_CONCAT(s_DataAssetRegistered_, __COUNTER__) = \
       ::platform::AssetRegistry::Register<Type>(Name)

@@ -26,7 +26,7 @@ struct ResourcesState {
 
 // Never destroyed: cached templates are scene objects, and freeing them after the handle table
 // has gone at exit would touch freed memory.
-ResourcesState& State() {
+ResourcesState& SharedResourcesState() {
   static ResourcesState* state = new ResourcesState();
   return *state;
 }
@@ -103,11 +103,11 @@ void ReadFields(DataAsset& asset, const nlohmann::json& document,
 
 void Resources::SetRoot(const std::filesystem::path& root) {
   Clear();
-  State().root = root;
+  SharedResourcesState().root = root;
 }
 
 std::filesystem::path Resources::Root() {
-  if (State().root) return *State().root;
+  if (SharedResourcesState().root) return *SharedResourcesState().root;
   const char* fromEnvironment = std::getenv("LINKSPIRE_ASSETS");
   if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
   return "assets";
@@ -129,7 +129,7 @@ std::optional<nlohmann::json> Resources::ReadJson(std::string_view path) {
 }
 
 std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
-  ResourcesState& state = State();
+  ResourcesState& state = SharedResourcesState();
   if (const auto cached = state.assets.find(path); cached != state.assets.end()) {
     return cached->second;
   }
@@ -151,7 +151,7 @@ std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
 }
 
 std::shared_ptr<SceneObject> Resources::LoadTemplate(std::string_view path) {
-  ResourcesState& state = State();
+  ResourcesState& state = SharedResourcesState();
   if (const auto cached = state.templates.find(path); cached != state.templates.end()) {
     return cached->second;
   }
@@ -170,8 +170,8 @@ std::shared_ptr<SceneObject> Resources::LoadTemplate(std::string_view path) {
 }
 
 void Resources::Clear() {
-  State().assets.clear();
-  State().templates.clear();
+  SharedResourcesState().assets.clear();
+  SharedResourcesState().templates.clear();
 }
 
 void Resources::ReportWrongType(std::string_view path, const DataAsset& asset,

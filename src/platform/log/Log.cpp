@@ -21,7 +21,7 @@ struct LogState {
   std::atomic<int> consoleLevel{static_cast<int>(LogLevel::INFO)};
 };
 
-LogState& State() {
+LogState& SharedLogState() {
   static LogState state;
   return state;
 }
@@ -38,7 +38,7 @@ const char* ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogState& state = State();
+  LogState& state = SharedLogState();
   if (state.console && static_cast<int>(level) >= state.consoleLevel) {
     switch (level) {
       case LogLevel::INFO: spdlog::info("{}", text); break;
@@ -56,7 +56,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 int Log::AddSink(Sink sink) {
-  LogState& state = State();
+  LogState& state = SharedLogState();
   std::lock_guard lock(state.mutex);
   const int token = state.nextToken++;
   state.sinks.push_back({token, std::move(sink)});
@@ -64,13 +64,13 @@ int Log::AddSink(Sink sink) {
 }
 
 void Log::RemoveSink(int token) {
-  LogState& state = State();
+  LogState& state = SharedLogState();
   std::lock_guard lock(state.mutex);
   std::erase_if(state.sinks, [token](const SinkEntry& e) { return e.token == token; });
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = static_cast<int>(level); }
+void Log::SetConsoleEnabled(bool enabled) { SharedLogState().console = enabled; }
+void Log::SetConsoleLevel(LogLevel level) { SharedLogState().consoleLevel = static_cast<int>(level); }
 
 LogCapture::LogCapture() {
   m_Token = Log::AddSink([this](LogLevel level, std::string_view text) {

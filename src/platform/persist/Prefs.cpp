@@ -15,13 +15,13 @@ struct PrefsState {
   bool dirty = false;
 };
 
-PrefsState& State() {
+PrefsState& SharedPrefsState() {
   static PrefsState state;
   return state;
 }
 
 void Set(std::string_view key, PrefValue value) {
-  PrefsState& state = State();
+  PrefsState& state = SharedPrefsState();
   const auto found = state.values.find(key);
   if (found == state.values.end()) {
     state.values.emplace(std::string(key), std::move(value));
@@ -34,7 +34,7 @@ void Set(std::string_view key, PrefValue value) {
 // The stored value when it has type T; otherwise nullptr, with a warning if the key exists.
 template <class T>
 const T* Find(std::string_view key) {
-  const PrefsState& state = State();
+  const PrefsState& state = SharedPrefsState();
   const auto found = state.values.find(key);
   if (found == state.values.end()) return nullptr;
   if (const T* value = std::get_if<T>(&found->second)) return value;
@@ -73,11 +73,11 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 bool Prefs::HasKey(std::string_view key) {
-  return State().values.contains(key);
+  return SharedPrefsState().values.contains(key);
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-  PrefsState& state = State();
+  PrefsState& state = SharedPrefsState();
   const auto found = state.values.find(key);
   if (found == state.values.end()) return;
   state.values.erase(found);
@@ -85,13 +85,13 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
-  PrefsState& state = State();
+  PrefsState& state = SharedPrefsState();
   if (!state.values.empty()) state.dirty = true;
   state.values.clear();
 }
 
 bool Prefs::Save() {
-  PrefsState& state = State();
+  PrefsState& state = SharedPrefsState();
   if (state.file.empty()) {
     Log::Warning("Prefs: nothing saved, no preference file was opened");
     return false;
@@ -103,7 +103,7 @@ bool Prefs::Save() {
 }
 
 void Prefs::Load(const std::filesystem::path& file) {
-  PrefsState& state = State();
+  PrefsState& state = SharedPrefsState();
   PrefTable decoded;
   const SaveFile::Loaded loaded = SaveFile::Load(file, [&decoded](const nlohmann::json& document) {
     return PrefsDocument::Decode(document, decoded);
@@ -121,11 +121,11 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
 }
 
 std::filesystem::path Prefs::FilePath() {
-  return State().file;
+  return SharedPrefsState().file;
 }
 
 void Prefs::Reset() {
-  State() = PrefsState{};
+  SharedPrefsState() = PrefsState{};
 }
 
 }  // namespace platform

@@ -21,13 +21,13 @@ struct IndexState {
   std::unordered_map<std::type_index, Bucket*> byType;
 };
 
-IndexState& State() {
+IndexState& SharedIndexState() {
   static IndexState state;
   return state;
 }
 
 Bucket& BucketFor(const std::type_info& type) {
-  IndexState& state = State();
+  IndexState& state = SharedIndexState();
   const auto it = state.byType.find(std::type_index(type));
   if (it != state.byType.end()) return *it->second;
   state.buckets.push_back(std::make_unique<Bucket>());
@@ -74,7 +74,7 @@ void ComponentIndex::Remove(Component& component) {
 }
 
 void ComponentIndex::Clear() {
-  IndexState& state = State();
+  IndexState& state = SharedIndexState();
   for (auto& bucket : state.buckets) {
     for (Component* item : bucket->items) {
       if (item != nullptr) item->m_IndexSlot = Component::c_NoSlot;
@@ -87,7 +87,7 @@ void ComponentIndex::Clear() {
 
 Component* ComponentIndex::FindFirst(Matcher matches, bool includeInactive) {
   Component* best = nullptr;
-  for (auto& bucket : State().buckets) {
+  for (auto& bucket : SharedIndexState().buckets) {
     Component* first = FirstLive(*bucket);
     if (first == nullptr || !matches(*first)) continue;  // one type per bucket: one test decides
     for (std::size_t i = bucket->front; i < bucket->items.size(); ++i) {
@@ -102,7 +102,7 @@ Component* ComponentIndex::FindFirst(Matcher matches, bool includeInactive) {
 
 std::vector<Component*> ComponentIndex::FindAll(Matcher matches, bool includeInactive) {
   std::vector<Component*> out;
-  for (auto& bucket : State().buckets) {
+  for (auto& bucket : SharedIndexState().buckets) {
     Component* first = FirstLive(*bucket);
     if (first == nullptr || !matches(*first)) continue;
     for (std::size_t i = bucket->front; i < bucket->items.size(); ++i) {
@@ -116,13 +116,13 @@ std::vector<Component*> ComponentIndex::FindAll(Matcher matches, bool includeIna
 }
 
 Component* ComponentIndex::FindExact(const std::type_info& type) {
-  IndexState& state = State();
+  IndexState& state = SharedIndexState();
   const auto it = state.byType.find(std::type_index(type));
   return it == state.byType.end() ? nullptr : FirstLive(*it->second);
 }
 
 std::size_t ComponentIndex::CountExact(const std::type_info& type) {
-  IndexState& state = State();
+  IndexState& state = SharedIndexState();
   const auto it = state.byType.find(std::type_index(type));
   return it == state.byType.end() ? 0 : it->second->items.size() - it->second->holes;
 }

@@ -10,19 +10,19 @@
 namespace platform {
 namespace {
 
-struct Entry {
+struct ComponentEntry {
   ComponentFactory factory;
   const std::type_info* type;
 };
 
-struct Registry {
-  std::map<std::string, Entry, std::less<>> byName;
+struct ComponentTypes {
+  std::map<std::string, ComponentEntry, std::less<>> byName;
   std::unordered_map<std::type_index, std::string> nameOf;
 };
 
 // Built on first use, so registrations from other files' static initialisers are safe.
-Registry& State() {
-  static Registry registry;
+ComponentTypes& SharedComponentTypes() {
+  static ComponentTypes registry;
   return registry;
 }
 
@@ -33,7 +33,7 @@ REGISTER_COMPONENT_AS(Transform, "Transform");
 
 bool ComponentRegistry::Add(std::string name, const std::type_info& type,
                             ComponentFactory factory) {
-  Registry& registry = State();
+  ComponentTypes& registry = SharedComponentTypes();
   const auto it = registry.byName.find(name);
   if (it != registry.byName.end()) {
     if (*it->second.type != type) {
@@ -42,18 +42,18 @@ bool ComponentRegistry::Add(std::string name, const std::type_info& type,
     return true;
   }
   registry.nameOf.emplace(std::type_index(type), name);
-  registry.byName.emplace(std::move(name), Entry{factory, &type});
+  registry.byName.emplace(std::move(name), ComponentEntry{factory, &type});
   return true;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
-  const Registry& registry = State();
+  const ComponentTypes& registry = SharedComponentTypes();
   const auto it = registry.byName.find(name);
   return it == registry.byName.end() ? nullptr : it->second.factory();
 }
 
 bool ComponentRegistry::IsRegistered(std::string_view name) {
-  return State().byName.find(name) != State().byName.end();
+  return SharedComponentTypes().byName.find(name) != SharedComponentTypes().byName.end();
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) {
@@ -61,14 +61,14 @@ std::string ComponentRegistry::NameOf(const Component& component) {
 }
 
 std::string ComponentRegistry::NameOf(const std::type_info& type) {
-  const Registry& registry = State();
+  const ComponentTypes& registry = SharedComponentTypes();
   const auto it = registry.nameOf.find(std::type_index(type));
   return it == registry.nameOf.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
   std::vector<std::string> names;
-  for (const auto& [name, entry] : State().byName) names.push_back(name);
+  for (const auto& [name, entry] : SharedComponentTypes().byName) names.push_back(name);
   return names;
 }
 

@@ -47,5 +47,5 @@ class ComponentRegistry {
 #define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
 /// Registers a component type under a chosen name (for types inside namespaces).
 #define REGISTER_COMPONENT_AS(Type, Name)                                                 \
-  [[maybe_unused]] static const bool LINKSPIRE_CONCAT(s_ComponentRegistered_, __LINE__) = \
+  [[maybe_unused]] static const bool LINKSPIRE_CONCAT(s_ComponentRegistered_, __COUNTER__) = \
       ::platform::ComponentRegistry::Register<Type>(Name)

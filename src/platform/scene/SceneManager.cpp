@@ -15,7 +15,7 @@ struct SceneEntry {
   SceneManager::Builder builder;
 };
 
-struct ManagerState {
+struct SceneManagerState {
   std::vector<SceneEntry> registered;
   std::vector<std::unique_ptr<Scene>> scenes;  // every scene made since the last Reset
   Scene* active = nullptr;
@@ -25,21 +25,21 @@ struct ManagerState {
   Signal<Scene&> loaded;
 };
 
-ManagerState& State() {
-  static ManagerState state;
+SceneManagerState& SharedSceneManagerState() {
+  static SceneManagerState state;
   return state;
 }
 
 }  // namespace
 
 Scene& SceneManager::MakeScene(std::string name, int buildIndex) {
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   state.scenes.push_back(Scene::Make(std::move(name), buildIndex));
   return *state.scenes.back();
 }
 
 void SceneManager::EnsureScenes() {
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   if (state.active == nullptr) state.active = &MakeScene("Untitled", -1);
   if (state.persistent == nullptr) state.persistent = &MakeScene("DontDestroyOnLoad", -1);
 }
@@ -58,17 +58,17 @@ SceneObject* CreateObject(std::string name, Transform* parent) {
 }
 
 int SceneManager::RegisterScene(std::string name, Builder builder) {
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   state.registered.push_back({std::move(name), std::move(builder)});
   return static_cast<int>(state.registered.size()) - 1;
 }
 
 int SceneManager::sceneCountInBuildSettings() {
-  return static_cast<int>(State().registered.size());
+  return static_cast<int>(SharedSceneManagerState().registered.size());
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   if (buildIndex < 0 || buildIndex >= static_cast<int>(state.registered.size())) {
     Log::Error("LoadScene: no scene with build index {} ({} registered)", buildIndex,
                state.registered.size());
@@ -78,7 +78,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-  const auto& registered = State().registered;
+  const auto& registered = SharedSceneManagerState().registered;
   for (std::size_t i = 0; i < registered.size(); ++i) {
     if (registered[i].name == name) {
       LoadScene(static_cast<int>(i));
@@ -89,17 +89,17 @@ void SceneManager::LoadScene(std::string_view name) {
 }
 
 bool SceneManager::IsLoadPending() {
-  return State().pendingLoad >= 0;
+  return SharedSceneManagerState().pendingLoad >= 0;
 }
 
 Scene& SceneManager::GetActiveScene() {
   EnsureScenes();
-  return *State().active;
+  return *SharedSceneManagerState().active;
 }
 
 Scene& SceneManager::GetPersistentScene() {
   EnsureScenes();
-  return *State().persistent;
+  return *SharedSceneManagerState().persistent;
 }
 
 void SceneManager::DontDestroyOnLoad(SceneObject& object) {
@@ -116,10 +116,10 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
 }
 
 Signal<Scene&>& SceneManager::SceneUnloading() {
-  return State().unloading;
+  return SharedSceneManagerState().unloading;
 }
 Signal<Scene&>& SceneManager::SceneLoaded() {
-  return State().loaded;
+  return SharedSceneManagerState().loaded;
 }
 
 std::size_t SceneManager::LiveObjectCount() {
@@ -141,7 +141,7 @@ void SceneManager::RunLateUpdate() {
 
 void SceneManager::FlushDestroyed() {
   SceneRuntime::FreeDestroyed();
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   if (state.pendingLoad >= 0) {
     const int index = std::exchange(state.pendingLoad, -1);
     PerformLoad(index);
@@ -164,7 +164,7 @@ void SceneManager::DestroySceneObjects(Scene& scene) {
 }
 
 void SceneManager::PerformLoad(int buildIndex) {
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   EnsureScenes();
   Scene& old = *state.active;
   state.unloading.Invoke(old);
@@ -179,7 +179,7 @@ void SceneManager::PerformLoad(int buildIndex) {
 }
 
 void SceneManager::Reset() {
-  ManagerState& state = State();
+  SceneManagerState& state = SharedSceneManagerState();
   EnsureScenes();
   for (auto& scene : state.scenes) {
     if (scene->m_Loaded) DestroySceneObjects(*scene);

@@ -34,7 +34,7 @@ struct RuntimeState {
   bool runningStarts = false;
 };
 
-RuntimeState& State() {
+RuntimeState& SharedRuntimeState() {
   static RuntimeState state;
   return state;
 }
@@ -72,7 +72,7 @@ SceneObject* SceneRuntime::AdoptLive(std::unique_ptr<SceneObject> object, Scene&
   raw->m_Scene = &scene;
   raw->m_TemplateRoot = nullptr;
   for (auto& component : raw->m_Components) ComponentIndex::Add(*component);
-  State().objects.push_back(std::move(object));
+  SharedRuntimeState().objects.push_back(std::move(object));
   return raw;
 }
 
@@ -106,7 +106,7 @@ SceneObject* SceneRuntime::CreateObject(std::string name, Transform* parent) {
 }
 
 std::size_t SceneRuntime::LiveObjectCount() {
-  const auto& objects = State().objects;
+  const auto& objects = SharedRuntimeState().objects;
   return static_cast<std::size_t>(std::count_if(
       objects.begin(), objects.end(), [](const auto& object) { return !object->m_Destroyed; }));
 }
@@ -210,7 +210,7 @@ void SceneRuntime::Refresh(Component& component) {
       AddToFrameLists(component);
     } else if (!component.m_StartQueued) {
       component.m_StartQueued = true;
-      State().pendingStarts.push_back(&component);
+      SharedRuntimeState().pendingStarts.push_back(&component);
     }
     return;
   }
@@ -225,7 +225,7 @@ void SceneRuntime::AddToFrameLists(Component& component) {
         component.m_HookSlot[hook] != Component::c_NoSlot) {
       continue;
     }
-    HookList& list = State().lists[hook];
+    HookList& list = SharedRuntimeState().lists[hook];
     component.m_HookSlot[hook] = static_cast<std::uint32_t>(list.items.size());
     list.items.push_back(&component);
   }
@@ -235,7 +235,7 @@ void SceneRuntime::RemoveFromFrameLists(Component& component) {
   for (int hook = 0; hook < c_HookCount; ++hook) {
     std::uint32_t& slot = component.m_HookSlot[hook];
     if (slot == Component::c_NoSlot) continue;
-    HookList& list = State().lists[hook];
+    HookList& list = SharedRuntimeState().lists[hook];
     list.items[slot] = nullptr;
     ++list.holes;
     slot = Component::c_NoSlot;
@@ -289,7 +289,7 @@ void SceneRuntime::DestroyObject(SceneObject& object) {
     for (auto& component : dead->m_Components) components.push_back(component.get());
     for (Component* component : components) RetireComponent(*component);
   }
-  if (IsLive(object)) State().hasDead = true;
+  if (IsLive(object)) SharedRuntimeState().hasDead = true;
 }
 
 void SceneRuntime::DestroyComponent(Component& component) {
@@ -309,17 +309,17 @@ void SceneRuntime::DestroyComponent(Component& component) {
       std::find_if(components.begin(), components.end(),
                    [&component](const auto& owned) { return owned.get() == &component; });
   if (it != components.end()) {
-    State().deadComponents.push_back(std::move(*it));
+    SharedRuntimeState().deadComponents.push_back(std::move(*it));
     components.erase(it);
   }
-  State().hasDead = true;
+  SharedRuntimeState().hasDead = true;
   RetireComponent(component);
 }
 
 // --- Frame passes ------------------------------------------------------------------------------
 
 void SceneRuntime::CompactList(int hook) {
-  HookList& list = State().lists[hook];
+  HookList& list = SharedRuntimeState().lists[hook];
   if (list.iterating > 0 || list.holes == 0) return;
   std::size_t kept = 0;
   for (Component* item : list.items) {
@@ -333,7 +333,7 @@ void SceneRuntime::CompactList(int hook) {
 
 template <class Call>
 void SceneRuntime::RunPass(int hook, const char* name, Call&& call) {
-  HookList& list = State().lists[hook];
+  HookList& list = SharedRuntimeState().lists[hook];
   ++list.iterating;
   // Components that join during the pass wait for the next one; leavers are nulled at once.
   const std::size_t count = list.items.size();
@@ -353,7 +353,7 @@ void SceneRuntime::RunPass(int hook, const char* name, Call&& call) {
 }
 
 void SceneRuntime::RunStarts() {
-  RuntimeState& state = State();
+  RuntimeState& state = SharedRuntimeState();
   if (state.runningStarts) return;
   state.runningStarts = true;
   // Starts queued by a Start run in the same call, so every component enabled before the
@@ -381,7 +381,7 @@ void SceneRuntime::RunLateUpdate() {
 }
 
 void SceneRuntime::FreeDestroyed() {
-  RuntimeState& state = State();
+  RuntimeState& state = SharedRuntimeState();
   if (!state.hasDead) return;
   state.hasDead = false;
   if (!state.runningStarts) {
@@ -393,7 +393,7 @@ void SceneRuntime::FreeDestroyed() {
 }
 
 void SceneRuntime::ClearAll() {
-  RuntimeState& state = State();
+  RuntimeState& state = SharedRuntimeState();
   state.pendingStarts.clear();
   for (HookList& list : state.lists) {
     list.items.clear();

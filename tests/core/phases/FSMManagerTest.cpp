@@ -1,6 +1,7 @@
 /// @file The phase machine: the work of each phase, its events, nesting, the end-of-game report,
 /// restarts and the frame-rate rules.
 #include "core/support/CoreFixture.h"
+#include "core/support/ShownScreens.h"
 #include "core/support/TestLevel.h"
 
 #include "core/CoreState.h"
@@ -19,14 +20,6 @@
 
 namespace coretest {
 namespace {
-
-std::vector<std::string> Shown() {
-  std::vector<std::string> names;
-  for (ViewBase* view : UIManager::Instance()->AllScreens()) {
-    if (view->IsVisible()) names.push_back(SingletonRegistry::TypeName(typeid(*view)));
-  }
-  return names;
-}
 
 bool Contains(const std::vector<std::string>& calls, const std::string& call) {
   return std::find(calls.begin(), calls.end(), call) != calls.end();

@@ -1,5 +1,6 @@
 /// @file Which screens each view shows, and what switching off leaves alone.
 #include "core/support/CoreFixture.h"
+#include "core/support/ShownScreens.h"
 
 #include "core/screens/UIManager.h"
 #include "core/startup/GameScenes.h"
@@ -11,14 +12,6 @@
 
 namespace coretest {
 namespace {
-
-std::vector<std::string> Shown() {
-  std::vector<std::string> names;
-  for (ViewBase* view : UIManager::Instance()->AllScreens()) {
-    if (view->IsVisible()) names.push_back(SingletonRegistry::TypeName(typeid(*view)));
-  }
-  return names;
-}
 
 class UIManagerTest : public CoreFixture {
  protected:

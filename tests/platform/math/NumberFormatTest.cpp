@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr double c_Inf = std::numeric_limits<double>::infinity();
+constexpr double c_DoubleInf = std::numeric_limits<double>::infinity();
 
 // Silences the console and captures every line for the length of a test.
 class NumberFormatTest : public testing::Test {
@@ -85,7 +85,7 @@ TEST_F(NumberFormatTest, CompositeFormatsMatchTheTable) {
       {"{0}", {true}, "True"},
       {"{0:0.0}", {"text"}, "text"},  // text ignores the pattern
       {"{0}", {std::nan("")}, "NaN"},
-      {"{0:0.0}", {-c_Inf}, "-Infinity"},
+      {"{0:0.0}", {-c_DoubleInf}, "-Infinity"},
   };
   for (const CompositeCase& c : cases) {
     EXPECT_EQ(FormatCompositeArgs(c.format, c.args), c.expected) << "format \"" << c.format << '"';

@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr float c_Inf = std::numeric_limits<float>::infinity();
+constexpr float c_FloatInf = std::numeric_limits<float>::infinity();
 const float c_NaN = std::nanf("");
 
 struct RoundingCase {
@@ -45,8 +45,8 @@ const std::vector<RoundingCase> c_Cases = {
     {2147483648.0f, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
     {-2147483648.0f, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
     {-3e9f, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
-    {c_Inf, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
-    {-c_Inf, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+    {c_FloatInf, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+    {-c_FloatInf, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
     {c_NaN, 0, 0, 0, 0, 0},
 };
 
@@ -68,7 +68,7 @@ TEST(RoundingTest, FloatRoundKeepsNonFiniteValuesAndRoundsHalvesToEven) {
   EXPECT_EQ(Round(-3.5f), -4.0f);
   EXPECT_EQ(Round(1e30f), 1e30f) << "a huge float is already whole and must not saturate";
   EXPECT_TRUE(std::isnan(Round(c_NaN)));
-  EXPECT_EQ(Round(-c_Inf), -c_Inf);
+  EXPECT_EQ(Round(-c_FloatInf), -c_FloatInf);
 }
 
 template <class T>

@@ -25,7 +25,7 @@ class LabelTest : public UIFixture {
   Canvas* m_Canvas = nullptr;
 };
 
-struct LayoutCase {
+struct LabelLayoutCase {
   const char* text;
   glm::vec2 box;
   bool wrap;
@@ -34,7 +34,7 @@ struct LayoutCase {
 };
 
 TEST_F(LabelTest, WrapsAtSpacesInsideWordsAndAtNewlines) {
-  const std::vector<LayoutCase> cases = {
+  const std::vector<LabelLayoutCase> cases = {
       {"hello", {200, 50}, true, 1, {50, 25}},
       {"aaa bbb ccc", {75, 100}, true, 2, {70, 50}},
       {"aaa bbb ccc", {75, 100}, false, 1, {110, 25}},
@@ -47,7 +47,7 @@ TEST_F(LabelTest, WrapsAtSpacesInsideWordsAndAtNewlines) {
       {"<b>bold</b>", {200, 100}, true, 1, {48, 25}},
       {"tab\there\r\nnext", {500, 100}, true, 2, {80, 50}},
   };
-  for (const LayoutCase& c : cases) {
+  for (const LabelLayoutCase& c : cases) {
     Label* label = MakeLabel(c.text, c.box);
     label->m_Wrap = c.wrap;
     const RichTextLayout& layout = label->Layout();
@@ -57,19 +57,19 @@ TEST_F(LabelTest, WrapsAtSpacesInsideWordsAndAtNewlines) {
   }
 }
 
-struct AlignCase {
+struct LabelAlignCase {
   TextAnchor alignment;
   glm::vec2 firstGlyphMin;  // relative to the box's bottom-left
 };
 
 TEST_F(LabelTest, AlignmentPlacesTheBlockInTheBox) {
   // "hello" is 50 x 25 in a 200 x 50 box; the glyph picture is 20 tall below a 20 ascent.
-  const std::vector<AlignCase> cases = {
+  const std::vector<LabelAlignCase> cases = {
       {TextAnchor::UPPER_LEFT, {0, 30}},     {TextAnchor::UPPER_RIGHT, {150, 30}},
       {TextAnchor::MIDDLE_CENTER, {75, 17}}, {TextAnchor::LOWER_LEFT, {0, 5}},
       {TextAnchor::LOWER_RIGHT, {150, 5}},
   };
-  for (const AlignCase& c : cases) {
+  for (const LabelAlignCase& c : cases) {
     Label* label = MakeLabel("hello", {200, 50}, c.alignment);
     const RichTextLayout& layout = label->Layout();
     ASSERT_EQ(layout.glyphs.size(), 5u);

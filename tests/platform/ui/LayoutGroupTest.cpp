@@ -57,14 +57,14 @@ TEST_F(LayoutGroupTest, VerticalStacksChildrenWithPaddingAndSpacing) {
       << "inactive children take no room: " << Show(Placed(*c));
 }
 
-struct AlignCase {
+struct GroupAlignCase {
   TextAnchor alignment;
   glm::vec2 firstTopLeft;
 };
 
 TEST_F(LayoutGroupTest, ChildAlignmentPlacesTheBlock) {
   // Two 100 x 50 children in a column with 10 spacing: a 100 x 110 block in 300 x 400.
-  const std::vector<AlignCase> cases = {
+  const std::vector<GroupAlignCase> cases = {
       {TextAnchor::UPPER_LEFT, {0, 0}},
       {TextAnchor::UPPER_RIGHT, {200, 0}},
       {TextAnchor::MIDDLE_CENTER, {100, 145}},
@@ -76,7 +76,7 @@ TEST_F(LayoutGroupTest, ChildAlignmentPlacesTheBlock) {
   group->m_ChildForceExpandHeight = false;
   RectTransform* first = AddChild("First", {100, 50});
   AddChild("Second", {100, 50});
-  for (const AlignCase& c : cases) {
+  for (const GroupAlignCase& c : cases) {
     group->m_ChildAlignment = c.alignment;
     UILayout::Run();
     EXPECT_EQ(glm::vec2(Placed(*first)), c.firstTopLeft)

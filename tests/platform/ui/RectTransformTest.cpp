@@ -10,14 +10,14 @@ namespace {
 
 using RectTransformTest = UIFixture;
 
-struct LayoutCase {
+struct RectLayoutCase {
   const char* name;
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   UIRect expected;  // inside a 200 x 100 parent at (100, 50)
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheRectangle) {
-  const std::vector<LayoutCase> cases = {
+  const std::vector<RectLayoutCase> cases = {
       {"centred point",
        {0.5f, 0.5f},
        {0.5f, 0.5f},
@@ -71,7 +71,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheRectangle) {
   };
   Canvas* canvas = MakeCanvas("Canvas");
   RectTransform* parent = MakeElement(*canvas, "Parent", {0, 0}, {0, 0}, {100, 50}, {200, 100});
-  for (const LayoutCase& c : cases) {
+  for (const RectLayoutCase& c : cases) {
     SceneObject* object = parent->gameObject().CreateChild(c.name);
     RectTransform* rect = object->AddComponent<RectTransform>();
     rect->m_AnchorMin = c.anchorMin;
