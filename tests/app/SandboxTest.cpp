@@ -4,6 +4,7 @@
 
 #include "core/GameBootstrap.h"
 #include "core/level/LevelManager.h"
+#include "core/config/TemplateAsset.h"
 #include "core/phases/FSMManager.h"
 #include "core/startup/GameScenes.h"
 #include "platform/debug/panel/DebugPanel.h"
@@ -18,12 +19,17 @@
 #include "structure/StructureTypes.h"
 #include "structure/input/InputManager.h"
 #include "structure/manager/BallManager.h"
+#include "structure/placement/ECheckLinkType.h"
 #include "structure/nodes/Ball.h"
 #include "ui/UiTypes.h"
 #include "ui/cameras/MainCamera.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -58,8 +64,37 @@ class SandboxTest : public coretest::CoreFixture {
     CoreFixture::TearDown();
   }
 
+  /// Drops ten nodes of `nodeTemplate` onto the base, a few frames apart so each placement
+  /// searches links among nodes that are still moving, lets the tower sway for two seconds and
+  /// returns the physics world's hash (every body's position, angle and velocities, bit for bit).
+  std::uint64_t BuildAndSway(const char* nodeTemplate) {
+    platform::SceneManager::LoadScene(GameScenes::c_GameScene);
+    RunFrames(2);
+    BallManager* balls = BallManager::Instance();
+    if (balls == nullptr) return 0;
+    balls->SetBall(TemplateAsset::Load(nodeTemplate));
+    const glm::vec2 places[] = {{-0.8f, 1.5f}, {0.8f, 1.5f},  {-1.6f, 2.7f}, {0.0f, 2.7f}, {1.6f, 2.7f},
+                                {-0.8f, 3.9f}, {0.8f, 3.9f},  {-1.6f, 5.1f}, {0.0f, 5.1f}, {1.6f, 5.1f}};
+    for (const glm::vec2 at : places) {
+      const glm::vec3 position(at, 0.0f);
+      const int index = balls->CreateBall(position, false);
+      balls->SetBallPosition(index, position, false, ECheckLinkType::NORMAL);
+      balls->ValidateBall(index, false, false, ECheckLinkType::NORMAL, false);
+      RunFrames(3);
+    }
+    RunFrames(120);
+    m_Nodes = 0;
+    for (const platform::Ref<Ball>& slot : balls->m_Balls) m_Nodes += slot ? 1 : 0;
+    return m_World->StateHash();
+  }
+
   std::unique_ptr<platform::Physics2D> m_World;
+  int m_Nodes = 0;
 };
+
+// The three node kinds the game ships; each makes its joints its own way (welds along the path
+// graph, springs, rope segments), so each is checked for a build that repeats.
+constexpr const char* c_NodeTemplates[] = {"Structure/Node", "Structure/NodeRigid", "Structure/NodeRope"};
 
 TEST_F(SandboxTest, StartsBuildingOnTheFrozenBaseWithALargeSupply) {
   platform::SceneManager::LoadScene(GameScenes::c_GameScene);
@@ -120,6 +155,41 @@ TEST_F(SandboxTest, StartingAgainLeavesTheBaseAlone) {
   int nodes = 0;
   for (const platform::Ref<Ball>& slot : BallManager::Instance()->m_Balls) nodes += slot ? 1 : 0;
   EXPECT_EQ(nodes, 3) << "the base again, nothing more";
+}
+
+// Run by the next test in a child process: prints the hash of each node kind's tower.
+TEST_F(SandboxTest, DISABLED_PrintTowerHashes) {
+  for (const char* nodeTemplate : c_NodeTemplates) {
+    const std::uint64_t hash = BuildAndSway(nodeTemplate);
+    std::printf("tower hash %s: %llu\n", nodeTemplate, static_cast<unsigned long long>(hash));
+  }
+}
+
+// Bodies and joints are made in an order that depends on nothing but the inputs, so the same
+// placements give the same tower in another process, where every object has other addresses.
+TEST_F(SandboxTest, TheSamePlacementsBuildTheSameTowerInAnotherProcess) {
+  char self[4096] = {};
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  ASSERT_GT(length, 0) << "cannot find this test program to run it again";
+  const std::string command = std::string("'") + self +
+                              "' --gtest_also_run_disabled_tests"
+                              " --gtest_filter=SandboxTest.DISABLED_PrintTowerHashes 2>/dev/null";
+  FILE* child = popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  std::string childOutput;
+  char line[512];
+  while (std::fgets(line, sizeof(line), child) != nullptr) childOutput += line;
+  pclose(child);
+
+  for (const char* nodeTemplate : c_NodeTemplates) {
+    SCOPED_TRACE(nodeTemplate);
+    const std::uint64_t hash = BuildAndSway(nodeTemplate);
+    EXPECT_EQ(m_Nodes, 13) << "the base and ten placed nodes, none lost";
+    const std::string expected =
+        std::string("tower hash ") + nodeTemplate + ": " + std::to_string(hash) + "\n";
+    EXPECT_NE(childOutput.find(expected), std::string::npos)
+        << "this process: " << expected << "the other printed:\n" << childOutput;
+  }
 }
 
 }  // namespace
