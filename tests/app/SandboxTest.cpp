@@ -1,6 +1,7 @@
 /// @file The sandbox: the game scene with the structure's and the sandbox's parts, straight into
 /// building on the frozen base, with every input mode on the debug panel.
 #include "core/support/CoreFixture.h"
+#include "support/ChildRun.h"
 
 #include "core/GameBootstrap.h"
 #include "core/level/LevelManager.h"
@@ -26,11 +27,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -168,18 +168,9 @@ TEST_F(SandboxTest, DISABLED_PrintTowerHashes) {
 // Bodies and joints are made in an order that depends on nothing but the inputs, so the same
 // placements give the same tower in another process, where every object has other addresses.
 TEST_F(SandboxTest, TheSamePlacementsBuildTheSameTowerInAnotherProcess) {
-  char self[4096] = {};
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-  ASSERT_GT(length, 0) << "cannot find this test program to run it again";
-  const std::string command = std::string("'") + self +
-                              "' --gtest_also_run_disabled_tests"
-                              " --gtest_filter=SandboxTest.DISABLED_PrintTowerHashes 2>/dev/null";
-  FILE* child = popen(command.c_str(), "r");
-  ASSERT_NE(child, nullptr);
-  std::string childOutput;
-  char line[512];
-  while (std::fgets(line, sizeof(line), child) != nullptr) childOutput += line;
-  pclose(child);
+  const std::optional<std::string> childOutput =
+      platform::testing::RunTestInChildProcess("SandboxTest.DISABLED_PrintTowerHashes");
+  ASSERT_TRUE(childOutput) << "cannot run this test program again";
 
   for (const char* nodeTemplate : c_NodeTemplates) {
     SCOPED_TRACE(nodeTemplate);
@@ -187,8 +178,8 @@ TEST_F(SandboxTest, TheSamePlacementsBuildTheSameTowerInAnotherProcess) {
     EXPECT_EQ(m_Nodes, 13) << "the base and ten placed nodes, none lost";
     const std::string expected =
         std::string("tower hash ") + nodeTemplate + ": " + std::to_string(hash) + "\n";
-    EXPECT_NE(childOutput.find(expected), std::string::npos)
-        << "this process: " << expected << "the other printed:\n" << childOutput;
+    EXPECT_NE(childOutput->find(expected), std::string::npos)
+        << "this process: " << expected << "the other printed:\n" << *childOutput;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "support/ChildRun.h"
 
 #include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -13,7 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -78,22 +78,13 @@ TEST_F(Physics2DTest, DISABLED_PrintStateHash) {
 }
 
 TEST_F(Physics2DTest, TheSameSceneGivesTheSameStateHashInAnotherProcess) {
-  char self[4096] = {};
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-  ASSERT_GT(length, 0) << "cannot find this test program to run it again";
-  const std::string command = std::string("'") + self +
-                              "' --gtest_also_run_disabled_tests"
-                              " --gtest_filter=Physics2DTest.DISABLED_PrintStateHash 2>/dev/null";
-  FILE* child = popen(command.c_str(), "r");
-  ASSERT_NE(child, nullptr);
-  unsigned long long childHash = 0;
-  bool found = false;
-  char line[512];
-  while (std::fgets(line, sizeof(line), child) != nullptr) {
-    if (std::sscanf(line, "state hash: %llu", &childHash) == 1) found = true;
-  }
-  pclose(child);
-  ASSERT_TRUE(found) << "the child process printed no hash";
+  const std::optional<std::string> output =
+      platform::testing::RunTestInChildProcess("Physics2DTest.DISABLED_PrintStateHash");
+  ASSERT_TRUE(output) << "cannot run this test program again";
+  const std::string label = "state hash: ";
+  const std::size_t at = output->find(label);
+  ASSERT_NE(at, std::string::npos) << "the child process printed no hash";
+  const unsigned long long childHash = std::stoull(output->substr(at + label.size()));
   EXPECT_EQ(childHash, RunScene()) << "another process (other addresses) computes the same state";
 }
 
