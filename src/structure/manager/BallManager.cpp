@@ -209,9 +209,7 @@ int BallManager::CreateBall(glm::vec3 position, bool feedback, const TemplateAss
   platform::RigidBody2D* body = ball->RB();
   if (body != nullptr) {
     // The template's own scale times the factor, as SetGravity gives every node.
-    const platform::RigidBody2D* authored = source.Get()->GetComponent<platform::RigidBody2D>();
-    const float templateScale = authored != nullptr ? authored->gravityScale() : 1.0f;
-    body->SetGravityScale(templateScale * m_BallsGravityScale);
+    body->SetGravityScale(GravityScaleOf(source) * m_BallsGravityScale);
     body->SetBodyType(platform::RigidbodyType2D::KINEMATIC);
   }
   ball->EnableCollider(false);
@@ -242,6 +240,12 @@ std::size_t BallManager::TakeSlot() {
   return m_Balls.size() - 1;
 }
 
+void BallManager::EmptySlot(std::size_t slot) {
+  m_Balls[slot].Reset();
+  m_BallTrs[slot].Reset();
+  m_BallRgdbdies[slot].Reset();
+}
+
 Ball* BallManager::SlotBall(int index) const {
   if (index < 0 || index >= BallsCount()) return nullptr;
   return m_Balls[static_cast<std::size_t>(index)].Get();
@@ -255,10 +259,7 @@ void BallManager::CancelBall(int index, bool feedback) {
   HideAllPreviews();
   ball->ClearAccessories();
   platform::Destroy(ball->gameObject());
-  const std::size_t slot = static_cast<std::size_t>(index);
-  m_Balls[slot].Reset();
-  m_BallTrs[slot].Reset();
-  m_BallRgdbdies[slot].Reset();
+  EmptySlot(static_cast<std::size_t>(index));
   m_CurrentFixingPoint.Reset();
   m_FixingPointDetection.Reset();
 }
@@ -287,12 +288,16 @@ void BallManager::SwitchBallVisuals() {
 
 // --- Level change --------------------------------------------------------------------------------
 
-void BallManager::Clear() {
-  for (int i = 0; i < BallsCount(); ++i) CancelBall(i, false);
+void BallManager::DestroyPrevBalls() {
   for (const platform::Ref<Ball>& ball : m_PrevBalls) {
     if (Ball* alive = ball.Get()) platform::Destroy(alive->gameObject());
   }
   m_PrevBalls.clear();
+}
+
+void BallManager::Clear() {
+  for (int i = 0; i < BallsCount(); ++i) CancelBall(i, false);
+  DestroyPrevBalls();
   if (StructureFreeze* freezer = m_StructureFreezer.Get()) platform::Destroy(freezer->gameObject());
   m_StructureFreezer.Reset();
   m_GoalBalls.clear();
@@ -300,23 +305,17 @@ void BallManager::Clear() {
 }
 
 void BallManager::ClearWithPrevLevel() {
-  for (const platform::Ref<Ball>& ball : m_PrevBalls) {
-    if (Ball* alive = ball.Get()) platform::Destroy(alive->gameObject());
-  }
-  m_PrevBalls.clear();
+  DestroyPrevBalls();
   for (std::size_t slot = 0; slot < m_Balls.size(); ++slot) {
     if (!m_Balls[slot]) continue;
     m_PrevBalls.push_back(m_Balls[slot]);
-    m_Balls[slot].Reset();
-    m_BallTrs[slot].Reset();
-    m_BallRgdbdies[slot].Reset();
+    EmptySlot(slot);
   }
 }
 
 // --- Gravity -------------------------------------------------------------------------------------
 
-float BallManager::TemplateGravityScale() const {
-  const TemplateAsset& source = m_BallPrefab ? m_BallPrefab : m_DefaultBall;
+float BallManager::GravityScaleOf(const TemplateAsset& source) {
   const platform::RigidBody2D* authored =
       source ? source.Get()->GetComponent<platform::RigidBody2D>() : nullptr;
   return authored != nullptr ? authored->gravityScale() : 1.0f;
@@ -324,7 +323,7 @@ float BallManager::TemplateGravityScale() const {
 
 void BallManager::SetGravity(float newGravity) {
   m_BallsGravityScale = newGravity;
-  const float scale = TemplateGravityScale() * newGravity;
+  const float scale = GravityScaleOf(m_BallPrefab ? m_BallPrefab : m_DefaultBall) * newGravity;
   for (const platform::Ref<platform::RigidBody2D>& body : m_BallRgdbdies) {
     if (platform::RigidBody2D* alive = body.Get()) alive->SetGravityScale(scale);
   }

@@ -217,8 +217,12 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
  private:
   /// The slot a new node takes: the first whose node is gone, else a new one at the end.
   std::size_t TakeSlot();
-  /// Gravity scale of the template in use (1 without one).
-  float TemplateGravityScale() const;
+  /// Empties the slot in all three lists (the node itself is left alone).
+  void EmptySlot(std::size_t slot);
+  /// Destroys the previous level's nodes and forgets them.
+  void DestroyPrevBalls();
+  /// The gravity scale authored on a node template's body (1 without a template or body).
+  static float GravityScaleOf(const TemplateAsset& source);
   /// The node of a slot, or null for an empty or out-of-range one (no wrap, no log).
   Ball* SlotBall(int index) const;
 
