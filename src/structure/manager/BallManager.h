@@ -228,9 +228,9 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
 
   /// The search's view of every slot: its planar position (goal flags are left off).
   void RefreshSearchSlots();
-  /// The goal rule with the goal flags of the dragged node and its candidates: a node that is
-  /// not a goal node is not linked to goal nodes alone.
-  void ApplyGoalRule(int index, std::vector<int>& candidates);
+  /// The goal rule with the goal flags of the dragged node and its candidates, read from the
+  /// nodes: a node that is not a goal node is not linked to goal nodes alone.
+  void ApplyGoalRule(int index, std::vector<int>& candidates) const;
   /// Steps 1 to 5 of SetBallPosition with the search slots already fresh; false when the slot
   /// is empty.
   bool PlaceAndSearch(int index, glm::vec3 position, ECheckLinkType type);

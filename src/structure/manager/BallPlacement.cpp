@@ -34,7 +34,8 @@ bool BallManager::IntersectionCheck(glm::vec2 source, glm::vec2 dest, ECheckLink
 
 void BallManager::RefreshSearchSlots() {
   // Goal flags only matter for the goal rule, which looks at the candidates and the dragged
-  // node alone: they are filled in after the search, so a search reads one position per slot.
+  // node alone: the manager applies it after the search, so a search reads one position per
+  // slot and the search's own goal rule sees no goal nodes.
   m_SearchSlots.resize(m_BallTrs.size());
   for (std::size_t slot = 0; slot < m_BallTrs.size(); ++slot) {
     const platform::Transform* transform = m_BallTrs[slot].Get();
@@ -47,21 +48,12 @@ void BallManager::RefreshSearchSlots() {
   }
 }
 
-void BallManager::ApplyGoalRule(int index, std::vector<int>& candidates) {
-  if (candidates.empty()) return;
-  auto markGoal = [this](int slot, bool isGoal) {
-    m_SearchSlots[static_cast<std::size_t>(slot)].m_IsGoal = isGoal;
-  };
-  const Ball* dragged = SlotBall(index);
-  markGoal(index, dragged != nullptr && dragged->IsGoal());
-  for (const int slot : candidates) {
+void BallManager::ApplyGoalRule(int index, std::vector<int>& candidates) const {
+  const auto isGoal = [this](int slot) {
     const Ball* ball = SlotBall(slot);
-    markGoal(slot, ball != nullptr && ball->IsGoal());
-  }
-  const bool onlyGoals = LinkSearch::OnlyGoalCandidates(m_SearchSlots, index, candidates);
-  markGoal(index, false);
-  for (const int slot : candidates) markGoal(slot, false);
-  if (onlyGoals) candidates.clear();
+    return ball != nullptr && ball->IsGoal();
+  };
+  if (LinkSearch::OnlyGoalCandidates(isGoal(index), candidates, isGoal)) candidates.clear();
 }
 
 bool BallManager::PlaceAndSearch(int index, glm::vec3 position, ECheckLinkType type) {

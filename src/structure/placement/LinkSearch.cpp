@@ -27,7 +27,14 @@ void LinkSearch::Find(std::span<const LinkSearchSlot> slots, int index, glm::vec
       break;
     }
   }
-  if (OnlyGoalCandidates(slots, index, candidates)) candidates.clear();
+  const bool inSlots = index >= 0 && static_cast<std::size_t>(index) < slots.size();
+  const bool draggedIsGoal = inSlots && slots[static_cast<std::size_t>(index)].m_Exists &&
+                             slots[static_cast<std::size_t>(index)].m_IsGoal;
+  if (OnlyGoalCandidates(draggedIsGoal, candidates, [slots](int slot) {
+        return slots[static_cast<std::size_t>(slot)].m_IsGoal;
+      })) {
+    candidates.clear();
+  }
 }
 
 float LinkSearch::SectorAngle(glm::vec2 direction) {
@@ -41,18 +48,6 @@ float LinkSearch::SectorAngle(glm::vec2 direction) {
   // A direction so nearly level that its angle rounds to 0 has a signed angle of -0, which is
   // not negative: it counts as level (0), not as 180. Adding 0 turns -0 into +0.
   return signedAngle < 0.0f ? 180.0f - signedAngle : signedAngle + 0.0f;
-}
-
-bool LinkSearch::OnlyGoalCandidates(std::span<const LinkSearchSlot> slots, int index,
-                                    const std::vector<int>& candidates) {
-  const bool inSlots = index >= 0 && static_cast<std::size_t>(index) < slots.size();
-  if (inSlots && slots[static_cast<std::size_t>(index)].m_Exists &&
-      slots[static_cast<std::size_t>(index)].m_IsGoal) {
-    return false;
-  }
-  if (candidates.empty()) return false;
-  return std::all_of(candidates.begin(), candidates.end(),
-                     [&](int slot) { return slots[static_cast<std::size_t>(slot)].m_IsGoal; });
 }
 
 void LinkSearch::CollectInReach(std::span<const LinkSearchSlot> slots, int index,

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -70,9 +71,13 @@ class LinkSearch : public LinkSearchConstants {
     return static_cast<float>(sector) * c_DefaultDetectionAngleRange;
   }
   /// Whether the goal rule empties `candidates`: the dragged node is not a goal node and every
-  /// one of its (at least one) candidates is.
-  static bool OnlyGoalCandidates(std::span<const LinkSearchSlot> slots, int index,
-                                 const std::vector<int>& candidates);
+  /// one of its (at least one) candidates is, as `isGoal(slot)` tells.
+  template <class IsGoal>
+  static bool OnlyGoalCandidates(bool draggedIsGoal, const std::vector<int>& candidates,
+                                 IsGoal isGoal) {
+    return !draggedIsGoal && !candidates.empty() &&
+           std::all_of(candidates.begin(), candidates.end(), isGoal);
+  }
 
  private:
   enum class Sight : std::uint8_t { UNKNOWN, CLEAR, BLOCKED };
