@@ -38,8 +38,7 @@ TEST_F(BallPlacementTest, ReachIsOneToTheSquareRootOf24Point25InTheDraggedPlane)
         << c.what;
     manager.CancelBall(dragged, false);
     manager.CancelBall(other, false);
-    platform::Destroy(manager.gameObject());
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 
@@ -73,8 +72,7 @@ TEST_F(BallPlacementTest, GoalNodesAloneAreNeverCandidates) {
     EXPECT_EQ(Candidates(manager).size(), c.expected)
         << "ordinary " << c.withOrdinary << ", dragged goal " << c.draggedIsGoal;
     EXPECT_EQ(manager.HasCandidates(), c.expected > 0);
-    platform::Destroy(manager.gameObject());
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 
@@ -146,8 +144,7 @@ TEST_F(BallPlacementTest, ANodeWithoutCandidatesIsCancelledUnlessAllowedFrozenOr
     manager.ValidateBall(index, true, false, ECheckLinkType::NORMAL, false);
     EXPECT_EQ(manager.GetBall(index) != nullptr, c.stays)
         << "allowed " << c.allowDisconnected << ", frozen " << c.frozen;
-    platform::Destroy(manager.gameObject());
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 
@@ -199,11 +196,7 @@ TEST_F(BallPlacementTest, AFlickIsReleasedAtTheRecentPositionThatLinksBest) {
     const glm::vec3 at = ball.transform().position();
     EXPECT_EQ(glm::vec3(at), glm::vec3(c.released, 0.0f)) << c.what;
     EXPECT_EQ(manager.m_MaxConnections, static_cast<int>(ball.m_Links.size())) << c.what;
-    platform::Destroy(manager.gameObject());
-    for (const platform::Ref<Ball>& node : manager.m_Balls) {
-      if (node) platform::Destroy(node->gameObject());
-    }
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 
@@ -240,11 +233,7 @@ TEST_F(BallPlacementTest, LineOfSightFollowsTheKindOfCheck) {
     manager.SetBallPosition(dragged, {0.0f, 0.0f, 0.0f}, false, c.type);
     EXPECT_EQ(Candidates(manager), c.clear ? std::vector<int>{other} : std::vector<int>{});
     platform::Destroy(*wall);
-    platform::Destroy(manager.gameObject());
-    for (const platform::Ref<Ball>& node : manager.m_Balls) {
-      if (node) platform::Destroy(node->gameObject());
-    }
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 

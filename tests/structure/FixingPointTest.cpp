@@ -110,12 +110,8 @@ TEST_F(FixingPointTest, AFixingPointFixesOneNodeAndPressesItsButton) {
     manager.ValidateBall(next, true, false, ECheckLinkType::NORMAL, false);
     EXPECT_EQ(m_Button->m_Presses, 1);
 
-    platform::Destroy(manager.gameObject());
-    for (const platform::Ref<Ball>& node : manager.m_Balls) {
-      if (node) platform::Destroy(node->gameObject());
-    }
     platform::Destroy(*pointObject);
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 
@@ -210,12 +206,8 @@ TEST_F(DispenserTest, RequestsFromPlacedOrGoneNodesAndUnlimitedDispensersGiveNot
       EXPECT_EQ(dispenser.DispensedAccessoryCount(), 0);
     }
     EXPECT_EQ(!dispenser.gameObject().activeSelf(), c.offAfterRequest) << "max " << c.maxQuantity;
-    platform::Destroy(manager.gameObject());
     platform::Destroy(*m_Level);
-    for (const platform::Ref<Ball>& node : manager.m_Balls) {
-      if (node) platform::Destroy(node->gameObject());
-    }
-    Steps(1);
+    DestroyManagerAndNodes(manager);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/abtests/ABTestManager.h"
 #include "core/level/LevelManager.h"
 #include "platform/render/components/LineRenderer.h"
+#include "platform/scene/Destroy.h"
 #include "structure/links/LinkPreview.h"
 #include "structure/manager/StructureCamera.h"
 
@@ -71,6 +72,16 @@ class PlacementFixture : public StructureFixture {
     manager.SetBallPosition(index, glm::vec3(x, y, 0.0f), true, ECheckLinkType::NORMAL);
     manager.ValidateBall(index, playerPlaced, false, ECheckLinkType::NORMAL, false);
     return index;
+  }
+
+  /// Ends one case of a table of scenes: the manager and every node it made leave the scene,
+  /// and a frame passes so the next case starts from an empty one.
+  void DestroyManagerAndNodes(BallManager& manager) {
+    platform::Destroy(manager.gameObject());
+    for (const platform::Ref<Ball>& node : manager.m_Balls) {
+      if (node) platform::Destroy(node->gameObject());
+    }
+    Steps(1);
   }
 
   /// The slots of the last search.

@@ -88,12 +88,8 @@ TEST_F(SnapAreaTest, DraggedUnlinkedOrFarNodesAndOtherLayersAreIgnored) {
     Steps(3);
     EXPECT_EQ(m_Effects, 0) << c.name;
     EXPECT_TRUE(area.enabled()) << c.name;
-    platform::Destroy(manager.gameObject());
     platform::Destroy(area.transform().parent()->gameObject());
-    for (const platform::Ref<Ball>& slot : manager.m_Balls) {
-      if (slot) platform::Destroy(slot->gameObject());
-    }
-    Steps(1);
+    DestroyManagerAndNodes(manager);
     m_Effects = 0;
   }
 }
