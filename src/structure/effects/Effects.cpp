@@ -33,4 +33,16 @@ platform::SceneObject* Spawn(const TemplateAsset& effect, glm::vec3 position, gl
   return copy;
 }
 
+void StartFlames(platform::ParticleEmitter* flames) {
+  if (flames == nullptr) return;
+  flames->gameObject().SetActive(true);
+  flames->Play();
+}
+
+void StopFlames(platform::ParticleEmitter* flames) {
+  if (flames == nullptr) return;
+  flames->Stop();
+  flames->gameObject().SetActive(false);
+}
+
 }  // namespace StructureEffects

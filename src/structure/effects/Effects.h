@@ -7,8 +7,9 @@
 struct TemplateAsset;
 
 namespace platform {
+class ParticleEmitter;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace StructureEffects {
 
@@ -22,5 +23,10 @@ void DestroyWhenDone(platform::SceneObject& effect);
 /// A copy of `effect` at the pose, destroyed once it has played out; nothing (and null) when the
 /// template is empty.
 platform::SceneObject* Spawn(const TemplateAsset& effect, glm::vec3 position, glm::quat rotation);
+
+/// Switches the flames of a burning node or link on and plays them; nothing without flames.
+void StartFlames(platform::ParticleEmitter* flames);
+/// Stops the flames and switches them off; nothing without flames.
+void StopFlames(platform::ParticleEmitter* flames);
 
 }  // namespace StructureEffects

@@ -13,6 +13,7 @@
 #include "platform/scene/FieldList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "structure/effects/Effects.h"
 #include "structure/nodes/Ball.h"
 
 #include <glm/geometric.hpp>
@@ -124,17 +125,11 @@ void Link::FreezeLink() {
 // --- Other operations ----------------------------------------------------------------------------
 
 void Link::SetOnFire() {
-  platform::ParticleEmitter* fire = m_FireParticles.Get();
-  if (fire == nullptr) return;
-  fire->gameObject().SetActive(true);
-  fire->Play();
+  StructureEffects::StartFlames(m_FireParticles.Get());
 }
 
 void Link::RemoveFire() {
-  platform::ParticleEmitter* fire = m_FireParticles.Get();
-  if (fire == nullptr) return;
-  fire->Stop();
-  fire->gameObject().SetActive(false);
+  StructureEffects::StopFlames(m_FireParticles.Get());
 }
 
 void Link::DestroyLinkAndPrimary() {

@@ -165,6 +165,8 @@ class Ball : public platform::Component {
   /// The link made from m_LinkPrefab under this node, defined towards `other`.
   Link* MakeLink(platform::Transform& other, Link* primary);
   platform::Routine Burn(float duration, int spreadCount);
+  /// Flames on every link record, newest first.
+  void SetLinksOnFire();
   void BurnAway();
 
   bool m_IsInvoked = false;

@@ -13,10 +13,7 @@
 void Ball::SetOnFire(float fireDuration, int spreadCount) {
   if (m_IsOnFire) return;
   m_IsOnFire = true;
-  if (platform::ParticleEmitter* fire = m_FireParticles.Get()) {
-    fire->gameObject().SetActive(true);
-    fire->Play();
-  }
+  StructureEffects::StartFlames(m_FireParticles.Get());
   m_FireRoutine = StartRoutine(Burn(fireDuration, spreadCount));
 }
 
@@ -24,9 +21,7 @@ void Ball::SetOnFire(float fireDuration, int spreadCount) {
 // node burns away (unless frozen) at the end.
 platform::Routine Ball::Burn(float duration, int spreadCount) {
   co_await platform::Wait(0.25f * duration);
-  for (std::size_t i = m_Links.size(); i-- > 0;) {
-    if (Link* link = m_Links[i].Get()) link->SetOnFire();
-  }
+  SetLinksOnFire();
 
   co_await platform::Wait(0.25f * duration);
   if (spreadCount > 0) {
@@ -48,16 +43,17 @@ platform::Routine Ball::Burn(float duration, int spreadCount) {
   co_await platform::Wait(0.5f * duration);
   if (IsFrozen()) {
     // Frozen nodes do not burn; m_IsOnFire stays set, so it never catches fire again.
-    for (std::size_t i = m_Links.size(); i-- > 0;) {
-      if (Link* link = m_Links[i].Get()) link->SetOnFire();
-    }
-    if (platform::ParticleEmitter* fire = m_FireParticles.Get()) {
-      fire->Stop();
-      fire->gameObject().SetActive(false);
-    }
+    SetLinksOnFire();
+    StructureEffects::StopFlames(m_FireParticles.Get());
     co_return;
   }
   BurnAway();
+}
+
+void Ball::SetLinksOnFire() {
+  for (std::size_t i = m_Links.size(); i-- > 0;) {
+    if (Link* link = m_Links[i].Get()) link->SetOnFire();
+  }
 }
 
 void Ball::BurnAway() {
