@@ -67,29 +67,27 @@ void RopeLink::Define(platform::CircleCollider2D& firstBall, platform::CircleCol
   const float radius = firstBall.radius();
   const float size = m_JointSize;
   const Span span = MeasureSpan(a, b, radius, size);
-  if (span.segments < 1 || span.segments > c_MaxSegments) {
+  const bool chained = span.segments >= 1 && span.segments <= c_MaxSegments;
+  if (chained) {
+    // The segments are centred on the midpoint, one segment size apart.
+    const float count = static_cast<float>(span.segments);
+    const glm::vec3 start = (a + b) * 0.5f - along * (size * count * 0.5f - size * 0.5f);
+    platform::RigidBody2D* previous = first->RB();
+    for (int k = 0; k < span.segments && previous != nullptr; ++k) {
+      previous = CreateJoint(start + along * (size * static_cast<float>(k)), along, *previous);
+    }
+    if (previous != nullptr && second->RB() != nullptr) AddJoint(*second->RB(), *previous);
+  } else {
     platform::Log::Error(
         "RopeLink on '{}': a segment size of {} gives {} segments over a span of {}; the rope "
         "is made without segments, held by its maximum length only",
         first->gameObject().GetName(), size, span.segments, span.freeSpan);
-    AddDistanceJoint(*first, *second,
-                     span.freeSpan + (radius + (size > 0.0f ? size : 0.0f)) * 2.0f);
-    m_LinePoints.assign(2, glm::vec3(0.0f));
-    RefreshVisuals();
-    return;
   }
+  // At most the free span plus a node radius and a whole segment at each end.
+  AddDistanceJoint(*first, *second, span.freeSpan + (radius + (size > 0.0f ? size : 0.0f)) * 2.0f);
 
-  // The segments are centred on the midpoint, one segment size apart.
-  const float count = static_cast<float>(span.segments);
-  const glm::vec3 start = (a + b) * 0.5f - along * (size * count * 0.5f - size * 0.5f);
-  platform::RigidBody2D* previous = first->RB();
-  for (int k = 0; k < span.segments && previous != nullptr; ++k) {
-    previous = CreateJoint(start + along * (size * static_cast<float>(k)), along, *previous);
-  }
-  if (previous != nullptr && second->RB() != nullptr) AddJoint(*second->RB(), *previous);
-  AddDistanceJoint(*first, *second, span.freeSpan + (radius + size) * 2.0f);
-
-  m_LinePoints.assign(m_Joints.size() + 1, glm::vec3(0.0f));
+  // Without segments the line runs straight from node to node.
+  m_LinePoints.assign(chained ? m_Joints.size() + 1 : 2, glm::vec3(0.0f));
   for (platform::LineRenderer* line : {m_LineRenderer.Get(), m_LightingLineRenderer.Get()}) {
     if (line != nullptr) line->SetPositionCount(static_cast<int>(m_LinePoints.size()));
   }
