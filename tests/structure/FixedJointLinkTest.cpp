@@ -10,6 +10,15 @@
 namespace structuretest {
 namespace {
 
+/// Names of the nodes a rigid link's support welds hold, in weld order; "<gone>" for a broken one.
+std::vector<std::string> WeldedNames(const Link& link) {
+  std::vector<std::string> names;
+  for (const auto& joint : dynamic_cast<const FixedJointLink&>(link).m_SupportJoints) {
+    names.push_back(joint ? joint->connectedBody()->gameObject().GetName() : "<gone>");
+  }
+  return names;
+}
+
 class FixedJointLinkTest : public StructureFixture {
  protected:
   /// A frozen anchor A at the origin and a 1 kg node B hanging 1 unit below, B joined to A.
@@ -20,14 +29,6 @@ class FixedJointLinkTest : public StructureFixture {
     m_B = &Placed(manager, 0.0f, -1.0f);
     Join(*m_B, *m_A);
     return *dynamic_cast<FixedJointLink*>(m_B->m_Links[0].Get());
-  }
-
-  static std::vector<std::string> WeldedNames(const FixedJointLink& link) {
-    std::vector<std::string> names;
-    for (const auto& joint : link.m_SupportJoints) {
-      names.push_back(joint ? joint->connectedBody()->gameObject().GetName() : "<gone>");
-    }
-    return names;
   }
 
   Ball* m_A = nullptr;
@@ -151,13 +152,6 @@ class SupportWalkTest : public StructureFixture {
     for (Ball* neighbour : neighbours) vertices.push_back(neighbour->m_PathfindingData);
     ball.m_PathfindingData->ConnectNodeList(vertices);
   }
-  static std::vector<std::string> Welded(const Link& link) {
-    std::vector<std::string> names;
-    for (const auto& joint : dynamic_cast<const FixedJointLink&>(link).m_SupportJoints) {
-      names.push_back(joint->connectedBody()->gameObject().GetName());
-    }
-    return names;
-  }
 };
 
 TEST_F(SupportWalkTest, WeldsDepthFirstInNeighbourOrderAndStopsAtNodesWithOneConnection) {
@@ -179,7 +173,7 @@ TEST_F(SupportWalkTest, WeldsDepthFirstInNeighbourOrderAndStopsAtNodesWithOneCon
   platform::Destroy(w.gameObject());  // a dead neighbour, not cleaned from X's list yet
 
   f.AddLink(s.transform(), false);
-  EXPECT_EQ(Welded(*f.m_Links[0]), (std::vector<std::string>{"S", "X", "Z", "Y"}))
+  EXPECT_EQ(WeldedNames(*f.m_Links[0]), (std::vector<std::string>{"S", "X", "Z", "Y"}))
       << "never F itself, never the gone W, and not past Y";
   const auto& jointed = dynamic_cast<const FixedJointLink&>(*f.m_Links[0]).m_JointedNodes;
   EXPECT_EQ(jointed.size(), 5u) << "F first, then each welded node";
@@ -199,8 +193,8 @@ TEST_F(SupportWalkTest, EachNewLinkOfAPlacementRepeatsTheWalkWithItsOwnList) {
   Ball& c = Node(manager, "C", 1.0f, 1.5f);
   Join(c, a);
   Join(c, b);
-  EXPECT_EQ(Welded(*c.m_Links[0]), (std::vector<std::string>{"A", "B", "D"}));
-  EXPECT_EQ(Welded(*c.m_Links[1]), (std::vector<std::string>{"B", "A", "D"}))
+  EXPECT_EQ(WeldedNames(*c.m_Links[0]), (std::vector<std::string>{"A", "B", "D"}));
+  EXPECT_EQ(WeldedNames(*c.m_Links[1]), (std::vector<std::string>{"B", "A", "D"}))
       << "A now lists C first (highest), and C is never welded to itself";
 }
 
@@ -213,7 +207,7 @@ TEST_F(SupportWalkTest, TheWalkStopsAtOnceAtANeighbourWithOneConnection) {
   Join(c, b);
   Ball& e = Node(manager, "E", -1.5f, 1.0f);
   Join(e, a);  // A lists only B before this placement's edge
-  EXPECT_EQ(Welded(*e.m_Links[0]), std::vector<std::string>{"A"});
+  EXPECT_EQ(WeldedNames(*e.m_Links[0]), std::vector<std::string>{"A"});
 }
 
 }  // namespace
