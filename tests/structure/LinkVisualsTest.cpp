@@ -73,6 +73,7 @@ TEST_F(LinkVisualsTest, TheAutoTapMarkerScalesShowsAndDrivesItsAnimatorIfAny) {
   auto* plain = bare->AddComponent<AutoTapFeedback>();
   plain->GetInRange(true);  // no animator: skipped
   plain->Build();
+  plain->Hide();
   plain->Show(1.0f);  // no scale transform: only shown
   EXPECT_TRUE(bare->activeSelf());
 }
