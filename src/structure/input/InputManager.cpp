@@ -225,7 +225,6 @@ void InputManager::UpdateWaiting() {
 }
 
 void InputManager::Press() {
-  m_PrevFingerPos = m_FingerPos;
   GetFingerPos();
   m_BallIndex = c_NoBall;
   switch (m_InputType) {
@@ -298,10 +297,8 @@ void InputManager::UpdateGrabbed() {
   if (m_InputType != InputModes::Swipe && DraggedBallLost()) {
     // Burnt, blown up or cleared away under the finger: the touch has nothing left to place.
     platform::Log::Info("InputManager: the dragged node is gone; the touch ends");
-    m_BallIndex = c_NoBall;
-    m_DraggedBall.Reset();
     m_InputPhase = InputPhase::WAITING;
-    ShowZoom(false, false);
+    ForgetDraggedBall();
     return;
   }
   GetFingerPos();
@@ -400,9 +397,7 @@ void InputManager::Release() {
     case InputModes::Swipe:
       break;
   }
-  m_BallIndex = c_NoBall;
-  m_DraggedBall.Reset();
-  ShowZoom(false, false);
+  ForgetDraggedBall();
 }
 
 bool InputManager::PrimaryPointerCanceled() const {
@@ -417,6 +412,10 @@ void InputManager::CancelTouch() {
   CancelBall(m_BallIndex, m_InputType != InputModes::AutoTap);
   if (TimerMeasuresHold()) m_SpamTimer = 0.0f;
   m_InputPhase = InputPhase::WAITING;
+  ForgetDraggedBall();
+}
+
+void InputManager::ForgetDraggedBall() {
   m_BallIndex = c_NoBall;
   m_DraggedBall.Reset();
   ShowZoom(false, false);

@@ -189,6 +189,8 @@ class InputManager : public SingletonMB<InputManager>, public InputControl {
   void Release();
   /// Ends the touch without placing its node.
   void CancelTouch();
+  /// The touch holds no node any more: its slot is forgotten and the magnified view hidden.
+  void ForgetDraggedBall();
   /// The primary pointer was taken away by the system this frame rather than lifted.
   bool PrimaryPointerCanceled() const;
   void MoveDraggedBall();
