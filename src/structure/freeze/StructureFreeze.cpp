@@ -215,7 +215,7 @@ void StructureFreeze::SpreadFrom(SpreadEffect& effect) {
   const platform::Ref<PathNode> target = effect.m_TargetNode;
   const PathNode* vertex = target.Get();
   bool continued = false;
-  if (vertex != nullptr && !vertex->m_ConnectedNodes.empty()) {
+  if (vertex != nullptr) {
     const std::vector<platform::Ref<PathNode>> neighbours = vertex->m_ConnectedNodes;
     const platform::Ref<PathNode> cameFrom = effect.m_PrevNode;
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
@@ -236,11 +236,13 @@ void StructureFreeze::SpreadFrom(SpreadEffect& effect) {
   if (!continued) effect.NextTarget(nullptr);
 }
 
+void StructureFreeze::UpdateSpreadAt(std::size_t index, float deltaTime) {
+  if (!m_SpreadParticles[index]->UpdateSpread(deltaTime))
+    m_SpreadParticles.erase(m_SpreadParticles.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void StructureFreeze::UpdateAll(float deltaTime) {
-  for (std::size_t i = m_SpreadParticles.size(); i-- > 0;) {
-    if (!m_SpreadParticles[i]->UpdateSpread(deltaTime))
-      m_SpreadParticles.erase(m_SpreadParticles.begin() + static_cast<std::ptrdiff_t>(i));
-  }
+  for (std::size_t i = m_SpreadParticles.size(); i-- > 0;) UpdateSpreadAt(i, deltaTime);
 }
 
 void StructureFreeze::Update() {
@@ -248,8 +250,7 @@ void StructureFreeze::Update() {
   for (std::size_t i = m_SpreadParticles.size(); i-- > 0;) {
     // Branching appends effects after this one; they are not visited in this pass.
     if (m_SpreadParticles[i]->ReachedTarget()) SpreadFrom(*m_SpreadParticles[i]);
-    if (!m_SpreadParticles[i]->UpdateSpread(deltaTime))
-      m_SpreadParticles.erase(m_SpreadParticles.begin() + static_cast<std::ptrdiff_t>(i));
+    UpdateSpreadAt(i, deltaTime);
   }
   // Every effect advances once more, so one link takes about a quarter of a second.
   UpdateAll(deltaTime);

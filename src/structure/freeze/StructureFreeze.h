@@ -140,6 +140,8 @@ class StructureFreeze : public platform::Component {
   /// One step of an effect that reached its target: branch, run on or end.
   void SpreadFrom(SpreadEffect& effect);
   bool IsAllowed(const PathNode& node) const;
+  /// UpdateSpread on the effect at `index`; dropped when it ended.
+  void UpdateSpreadAt(std::size_t index, float deltaTime);
   /// UpdateSpread on every effect, last first; ended ones are dropped.
   void UpdateAll(float deltaTime);
 
