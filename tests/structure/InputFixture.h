@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/device/NullDevice.h"
+#include "platform/scene/Destroy.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIResources.h"
 #include "platform/ui/UIStage.h"
@@ -155,6 +156,16 @@ class InputFixture : public StructureFixture {
     int count = 0;
     for (const NodeRecord& record : Made()) count += record.validated ? 1 : 0;
     return count;
+  }
+  /// Ends one case of a table: the input manager goes, so do the nodes its touches left, and
+  /// the records start again empty.
+  void DropInputAndNodes() {
+    platform::Destroy(m_Input->gameObject());
+    for (const NodeRecord& record : Made()) {
+      if (record.ball) m_Balls->CancelBall(record.ball->m_Index, false);
+    }
+    m_Nodes.clear();
+    Frames(1);
   }
   /// Where the node the input holds is now.
   glm::vec3 DraggedPosition() const {

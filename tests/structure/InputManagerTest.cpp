@@ -24,6 +24,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <optional>
 #include <string>
 
 namespace structuretest {
@@ -40,7 +41,27 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
       << expected.y << ")";
 }
 
-class InputManagerTest : public InputFixture {};
+class InputManagerTest : public InputFixture {
+ protected:
+  /// A new canvas (with a group, when `group` is set) holding one element of `size` pixels
+  /// centred over a world point, which the caller gives something to draw.
+  platform::SceneObject& ScreenElementOver(glm::vec3 world, glm::vec2 size,
+                                           std::optional<bool> groupBlocks = std::nullopt) {
+    platform::SceneObject* canvas = platform::SceneManager::CreateObject("Canvas");
+    canvas->AddComponent<platform::ui::RectTransform>();
+    canvas->AddComponent<platform::ui::Canvas>();
+    if (groupBlocks) {
+      canvas->AddComponent<platform::ui::CanvasGroup>()->m_BlocksRaycasts = *groupBlocks;
+    }
+    platform::SceneObject* element = canvas->CreateChild("Element");
+    // Screen points count down from the top; the layout counts up from the bottom.
+    const platform::ScreenPoint at = ScreenOf(world);
+    const float height = static_cast<float>(platform::ui::UIScreen::PixelSize().y);
+    element->AddComponent<platform::ui::RectTransform>()->Place({0.0f, 0.0f}, {0.5f, 0.5f},
+                                                                {at.x, height - at.y}, size);
+    return *element;
+  }
+};
 
 // --- Spam delay ----------------------------------------------------------------------------------
 
@@ -77,13 +98,7 @@ TEST_F(InputManagerTest, SimpleOffsetReleaseBeforeTheSpamDelayCancelsAndWaitingC
     EXPECT_TRUE(made[1].createdWithFeedback);
     EXPECT_EQ(input.InputCount(), c.validates ? 2 : 1) << "only placements count";
     EXPECT_EQ(input.m_InputPhase, Phase::WAITING);
-
-    platform::Destroy(input.gameObject());
-    for (const NodeRecord& record : made) {
-      if (record.ball) m_Balls->CancelBall(record.ball->m_Index, false);
-    }
-    m_Nodes.clear();
-    Frames(1);
+    DropInputAndNodes();
   }
 }
 
@@ -177,13 +192,7 @@ TEST_F(InputManagerTest, AutoTapPlacesEverySpamDelayWhileHeldAndTheReleaseCancel
       ExpectNear(made[i].validatedAt, c_Finger + glm::vec3(c_Offset, 0.0f), "at the dragged node");
     }
     EXPECT_EQ(input.InputCount(), 0) << "automatic placements are not counted";
-
-    platform::Destroy(input.gameObject());
-    for (const NodeRecord& record : made) {
-      if (record.ball) m_Balls->CancelBall(record.ball->m_Index, false);
-    }
-    m_Nodes.clear();
-    Frames(1);
+    DropInputAndNodes();
   }
 }
 
@@ -342,10 +351,7 @@ TEST_F(InputManagerTest, ANodeReachingTheGoalSwitchesInputOffWithoutCancellingIt
     EXPECT_EQ(input.m_InputPhase, Phase::OFF);
 
     m_OnValidated = {};
-    platform::Destroy(input.gameObject());
-    m_Balls->CancelBall(Made()[0].ball->m_Index, false);
-    m_Nodes.clear();
-    Frames(1);
+    DropInputAndNodes();
   }
 }
 
@@ -442,19 +448,11 @@ TEST_F(InputManagerTest, AScreenElementThatCatchesTouchesBlocksTheInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::SceneObject* canvas = platform::SceneManager::CreateObject("Canvas");
-    canvas->AddComponent<platform::ui::RectTransform>();
-    canvas->AddComponent<platform::ui::Canvas>();
-    canvas->AddComponent<platform::ui::CanvasGroup>()->m_BlocksRaycasts = c.groupBlocks;
-    platform::SceneObject* element = canvas->CreateChild("Element");
-    const platform::ScreenPoint at = ScreenOf(c_Finger);
-    const float height = static_cast<float>(platform::ui::UIScreen::PixelSize().y);
-    element->AddComponent<platform::ui::RectTransform>()->Place(
-        {0.0f, 0.0f}, {0.5f, 0.5f}, {at.x, height - at.y}, {200.0f, 120.0f});
+    platform::SceneObject& element = ScreenElementOver(c_Finger, {200.0f, 120.0f}, c.groupBlocks);
     if (c.raycastTarget) {
-      element->AddComponent<platform::ui::Image>();
+      element.AddComponent<platform::ui::Image>();
     } else {
-      element->AddComponent<platform::ui::Label>()->m_Text = "Nodes: 12";
+      element.AddComponent<platform::ui::Label>()->m_Text = "Nodes: 12";
     }
     InputManager& input = Input();
     Frames(2);
@@ -466,27 +464,14 @@ TEST_F(InputManagerTest, AScreenElementThatCatchesTouchesBlocksTheInput) {
     Frames(1);
     EXPECT_FALSE(input.IsObstructedByUI()) << "a lifted finger is over nothing";
 
-    platform::Destroy(*canvas);
-    platform::Destroy(input.gameObject());
-    for (const NodeRecord& record : Made()) {
-      if (record.ball) m_Balls->CancelBall(record.ball->m_Index, false);
-    }
-    m_Nodes.clear();
-    Frames(1);
+    platform::Destroy(element.transform().parent()->gameObject());
+    DropInputAndNodes();
   }
 }
 
 TEST_F(InputManagerTest, AReleaseOverAScreenElementKeepsTheNodeHeld) {
   const glm::vec3 button{-2.0f, -3.0f, 0.0f};
-  platform::SceneObject* canvas = platform::SceneManager::CreateObject("Canvas");
-  canvas->AddComponent<platform::ui::RectTransform>();
-  canvas->AddComponent<platform::ui::Canvas>();
-  platform::SceneObject* element = canvas->CreateChild("Button");
-  const platform::ScreenPoint at = ScreenOf(button);
-  const float height = static_cast<float>(platform::ui::UIScreen::PixelSize().y);
-  element->AddComponent<platform::ui::RectTransform>()->Place(
-      {0.0f, 0.0f}, {0.5f, 0.5f}, {at.x, height - at.y}, {160.0f, 100.0f});
-  element->AddComponent<platform::ui::Image>();
+  ScreenElementOver(button, {160.0f, 100.0f}).AddComponent<platform::ui::Image>();
   InputManager& input = Input([](InputManager& i) { i.m_SpamDelay = 0.1f; });
   Frames(10);
   Press();
