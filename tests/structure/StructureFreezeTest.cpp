@@ -24,6 +24,15 @@ namespace {
 
 using Effect = StructureFreeze::SpreadEffect;
 
+/// A new freezer with the shipped spread effect, its wave started at `start` for `duration`
+/// seconds (long enough to run out by itself unless told otherwise).
+StructureFreeze& WaveFrom(Ball* start, float duration = 5.0f) {
+  StructureFreeze& freezer =
+      StructureFreeze::Create(TemplateAsset::Load(StructureFreeze::c_DefaultSpreadParticles));
+  freezer.StartSpreading(start, duration);
+  return freezer;
+}
+
 class StructureFreezeTest : public StructureFixture {
  protected:
   void SetUp() override {
@@ -33,11 +42,6 @@ class StructureFreezeTest : public StructureFixture {
   }
 
   Ball& Node(float x, float y) { return Placed(*m_Manager, x, y); }
-
-  /// A freezer with the shipped spread effect.
-  StructureFreeze& Freezer() {
-    return StructureFreeze::Create(TemplateAsset::Load(StructureFreeze::c_DefaultSpreadParticles));
-  }
 
   /// Frames of one physics step until the effects no longer all head for `target` (at most 2 s).
   void RunUntilLeaving(StructureFreeze& freezer, const Ball& target) {
@@ -99,8 +103,7 @@ TEST_F(StructureFreezeTest, StartsOneEffectPerNeighbourAtTheStartingNode) {
   Name(b, "b");
   Name(c, "c");
 
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&start, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&start);
 
   ASSERT_EQ(freezer.m_SpreadParticles.size(), 3u);
   // In the order of the start's neighbour list (highest first).
@@ -149,8 +152,7 @@ TEST_P(StructureFreezeBranchTest, BranchesToEveryOtherNeighbourAndRunsOnToTheLas
     Join(other, target);
   }
 
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&origin, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&origin);
   ASSERT_EQ(Routes(freezer), (std::set<std::pair<std::string, std::string>>{{"P", "T"}}));
   RunUntilLeaving(freezer, target);
 
@@ -178,8 +180,7 @@ TEST_F(StructureFreezeTest, NeverEntersNodesPlacedAfterTheWaveStarted) {
   Ball& start = Node(0.0f, 2.0f);
   Ball& middle = Node(0.0f, 1.0f);
   Join(middle, start);
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&start, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&start);
 
   Ball& late = Node(1.0f, 0.0f);
   Join(late, middle);
@@ -203,8 +204,7 @@ TEST_F(StructureFreezeTest, CrossesEachPairOnceAroundALoop) {
   Join(bottom, left);
   Join(bottom, right);
 
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&start, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&start);
   RunSeconds(2.0f);
 
   EXPECT_TRUE(freezer.m_SpreadParticles.empty());
@@ -222,8 +222,7 @@ TEST_F(StructureFreezeTest, StopsAfterItsDurationWhileEffectsStillTravel) {
   for (int i = 0; i < 8; ++i) chain.push_back(&Node(0.0f, 8.0f - static_cast<float>(i)));
   for (std::size_t i = 1; i < chain.size(); ++i) Join(*chain[i], *chain[i - 1]);
 
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(chain.front(), 0.5f);
+  StructureFreeze& freezer = WaveFrom(chain.front(), 0.5f);
   std::vector<FXWithTrail*> shown;
   Steps(24);
   ASSERT_FALSE(freezer.m_SpreadParticles.empty());
@@ -244,8 +243,7 @@ TEST_F(StructureFreezeTest, EffectsRideAlongTheLinkTheyCross) {
   Ball& start = Node(0.0f, 0.0f);
   Ball& end = Node(2.0f, 0.0f);
   Join(end, start);
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&start, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&start);
 
   // Two updates of 0.02 s per frame. Each update places the effect by the timer it found, then
   // advances it: after 3 frames the timer is 0.12 and the effect 2 × 0.10 of the way along.
@@ -261,8 +259,7 @@ TEST_F(StructureFreezeTest, EffectsWhoseNodesAreGoneEndWithoutFreezing) {
   Ball& start = Node(0.0f, 0.0f);
   Ball& gone = Node(1.0f, 0.0f);
   Join(gone, start);
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&start, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&start);
   platform::Destroy(gone.gameObject());
   Steps(1);
   EXPECT_TRUE(freezer.m_SpreadParticles.empty());
@@ -280,8 +277,7 @@ TEST_F(StructureFreezeTest, AnEffectHandedOnByThePoolIsNotSwitchedOffByItsOldUse
     rim.push_back(&Node(5.0f * std::cos(angle), 5.0f * std::sin(angle)));
     hub.m_PathfindingData->ConnectNode(rim.back()->m_PathfindingData);
   }
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&hub, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&hub);
   ASSERT_EQ(freezer.m_SpreadParticles.size(), 51u);
   const Effect& oldest = *freezer.m_SpreadParticles.front();
   const Effect& newest = *freezer.m_SpreadParticles.back();
@@ -298,7 +294,7 @@ TEST_F(StructureFreezeTest, ThePoolSurvivesASceneLoadAndIsRefilledWhenDestroyed)
   const int level = platform::SceneManager::RegisterScene("Level", [](platform::Scene&) {});
   Ball& start = Node(0.0f, 0.0f);
   Join(Node(1.0f, 0.0f), start);
-  Freezer().StartSpreading(&start, 5.0f);
+  WaveFrom(&start);
   ASSERT_EQ(StructureFreeze::s_FXList.size(), static_cast<std::size_t>(StructureFreeze::c_FXCount));
   const std::vector<platform::Ref<FXWithTrail>> before = StructureFreeze::s_FXList;
 
@@ -309,8 +305,7 @@ TEST_F(StructureFreezeTest, ThePoolSurvivesASceneLoadAndIsRefilledWhenDestroyed)
   m_Manager = &Manager(NodeTemplate({.gravityScale = 0.0f}));
   Ball& next = Node(0.0f, 0.0f);
   Join(Node(1.0f, 0.0f), next);
-  StructureFreeze& freezer = Freezer();
-  freezer.StartSpreading(&next, 5.0f);
+  StructureFreeze& freezer = WaveFrom(&next);
   ASSERT_EQ(freezer.m_SpreadParticles.size(), 1u);
   FXWithTrail* reused = freezer.m_SpreadParticles.front()->m_Effect.Get();
   ASSERT_NE(reused, nullptr);
@@ -364,9 +359,10 @@ TEST_F(StructureFreezeTest, TheShippedEffectIsParticlesWithATrailAndTheFallback)
 // (a rope's primary too, though it lives at the world root) and both nodes.
 enum class LinkKind { RIGID, SPRING, ROPE };
 
+const char* const c_LinkKindNames[] = {"Rigid", "Spring", "Rope"};
+
 void PrintTo(LinkKind kind, std::ostream* os) {
-  const char* names[] = {"rigid", "spring", "rope"};
-  *os << names[static_cast<int>(kind)];
+  *os << c_LinkKindNames[static_cast<int>(kind)];
 }
 
 class StructureFreezeLinkKindTest : public StructureFixture,
@@ -394,9 +390,7 @@ TEST_P(StructureFreezeLinkKindTest, ACrossedJointFreezesBothLinkObjectsAndBothNo
   Link* primary = newer.m_Links.front().Get();
   Link* secondary = older.m_Links.front().Get();
 
-  StructureFreeze& freezer =
-      StructureFreeze::Create(TemplateAsset::Load(StructureFreeze::c_DefaultSpreadParticles));
-  freezer.StartSpreading(&older, 5.0f);
+  WaveFrom(&older);
   RunSeconds(1.0f);
 
   EXPECT_TRUE(older.IsFrozen());
@@ -409,21 +403,11 @@ TEST_P(StructureFreezeLinkKindTest, ACrossedJointFreezesBothLinkObjectsAndBothNo
       << "the drawn line takes the frozen look";
 }
 
-std::string KindName(const ::testing::TestParamInfo<LinkKind>& info) {
-  switch (info.param) {
-    case LinkKind::RIGID:
-      return "Rigid";
-    case LinkKind::SPRING:
-      return "Spring";
-    case LinkKind::ROPE:
-      return "Rope";
-  }
-  return "Unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(Kinds, StructureFreezeLinkKindTest,
                          ::testing::Values(LinkKind::RIGID, LinkKind::SPRING, LinkKind::ROPE),
-                         KindName);
+                         [](const ::testing::TestParamInfo<LinkKind>& info) {
+                           return std::string(c_LinkKindNames[static_cast<int>(info.param)]);
+                         });
 
 }  // namespace
 }  // namespace structuretest
