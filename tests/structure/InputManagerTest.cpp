@@ -373,6 +373,20 @@ TEST_F(InputManagerTest, ADraggedNodeTakenAwayEndsTheTouch) {
   EXPECT_EQ(input.InputCount(), 0);
 }
 
+TEST_F(InputManagerTest, SwitchingInputOffCancelsOnlyTheNodeTheTouchHolds) {
+  InputManager& input = Input([](InputManager& i) { i.m_SpamDelay = 0.1f; });
+  Frames(10);
+  Press();
+  Frames(2);
+  const int slot = input.m_BallIndex;
+  m_Balls->CancelBall(slot, false);  // burnt under the finger, and in the same frame
+  const int other = m_Balls->CreateBall({4.0f, 4.0f, 0.0f}, false);
+  ASSERT_EQ(other, slot) << "another node takes the slot";
+  input.EnableInputs(false);  // the level fails before the input sees the node gone
+  EXPECT_NE(m_Balls->GetBall(other), nullptr) << "the node in the slot is not the touch's";
+  EXPECT_EQ(input.m_InputPhase, Phase::OFF);
+}
+
 TEST_F(InputManagerTest, AFingerTakenAwayByTheSystemPlacesNothing) {
   InputManager& input = Input([](InputManager& i) { i.m_SpamDelay = 0.1f; });
   Frames(10);

@@ -106,7 +106,9 @@ void InputManager::EnableInputs(bool enabled) {
   }
   if (m_InputPhase == InputPhase::GRABED) {
     platform::Log::Info("Cancelling because we disabled inputs");
-    CancelBall(m_BallIndex, true);
+    // The held node may be gone already and its slot given to another node since the last
+    // frame: that one is not the touch's to cancel.
+    if (!DraggedBallLost()) CancelBall(m_BallIndex, true);
     ShowZoom(false, false);
     // The next touch starts a new hold.
     if (TimerMeasuresHold()) m_SpamTimer = 0.0f;
