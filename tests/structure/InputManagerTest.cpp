@@ -292,6 +292,17 @@ TEST_F(InputManagerTest, SlowMotionNeverOverridesATimeScaleSetByAnother) {
   }
 }
 
+TEST_F(InputManagerTest, SlowMotionReleasedBeforeItWroteAnyScaleLeavesAnothersScale) {
+  Input(SlowMotion);
+  Frames(20);
+  Press();
+  platform::Time::timeScale = 0.4f;  // fever starts in the frame of the touch
+  Release();
+  EXPECT_FLOAT_EQ(platform::Time::timeScale, 0.4f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(platform::Time::timeScale, 0.4f);
+}
+
 // --- Switching input off and on ------------------------------------------------------------------
 
 TEST_F(InputManagerTest, SwitchingInputOffWhileHoldingCancelsTheNode) {

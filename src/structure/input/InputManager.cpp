@@ -486,7 +486,8 @@ platform::Routine InputManager::FreezeTimeSequence() {
     // A scale someone else set while we held (a phase, fever) is theirs to keep.
     if (m_FreezeWrittenScale.has_value() && !OwnsTimeScale()) break;
     if (platform::Input::GetMouseButtonUp(c_PrimaryButton)) {
-      platform::Time::timeScale = m_ScaleBeforeFreeze;
+      // Released before the first write: the scale is the one found at the touch, or another's.
+      if (OwnsTimeScale()) platform::Time::timeScale = m_ScaleBeforeFreeze;
       break;
     }
     if (reached) continue;
