@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "DemoScene.h"
+#include "GameSceneSetup.h"
 #include "StructuresDemo.h"
 #include "automation/ScriptRunner.h"
 #include "core/CoreState.h"
@@ -31,12 +32,9 @@
 #include "platform/time/Time.h"
 #include "core/level/LevelManager.h"
 #include "core/startup/GameScenes.h"
-#include "sandbox/Sandbox.h"
-#include "structure/StructureScene.h"
 #include "structure/StructureTypes.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
-#include "ui/UiTypes.h"
 #include "ui/cameras/MainCamera.h"
 
 #include <SDL2/SDL_filesystem.h>
@@ -124,11 +122,7 @@ int GameApp::Run() {
   } else if (!m_Options.demo.empty()) {
     platform::SceneManager::LoadScene(RegisterDemoScene());
   } else {
-    RegisterGameScenes();
-    RegisterUiTypes();
-    GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
-    GameScenes::AddScenePart(&AddStructureToGameScene);
-    if (m_Options.sandbox) GameScenes::AddScenePart(&AddSandboxToGameScene);
+    SetUpGameScene(m_Options.sandbox);
     WireLocalServices(platform::DataPaths::DataDir());
     platform::SceneManager::LoadScene(0);
   }

@@ -3,7 +3,7 @@
 #include "core/support/CoreFixture.h"
 #include "support/ChildRun.h"
 
-#include "core/GameBootstrap.h"
+#include "GameSceneSetup.h"
 #include "core/level/LevelManager.h"
 #include "core/config/TemplateAsset.h"
 #include "core/phases/FSMManager.h"
@@ -16,13 +16,11 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "sandbox/Sandbox.h"
-#include "structure/StructureScene.h"
 #include "structure/StructureTypes.h"
 #include "structure/input/InputManager.h"
 #include "structure/manager/BallManager.h"
 #include "structure/placement/ECheckLinkType.h"
 #include "structure/nodes/Ball.h"
-#include "ui/UiTypes.h"
 #include "ui/cameras/MainCamera.h"
 
 #include <gtest/gtest.h>
@@ -43,16 +41,12 @@ class SandboxTest : public coretest::CoreFixture {
     platform::LayerMask::ResetLayerNames();
     platform::RegisterPhysicsTypes();
     RegisterStructureTypes();
-    RegisterGameScenes();
-    RegisterUiTypes();
     m_World = std::make_unique<platform::Physics2D>();
     if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
       m_World->ApplySettings(*settings);
     }
     m_Engine.AddStage(*m_World);
-    GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
-    GameScenes::AddScenePart(&AddStructureToGameScene);
-    GameScenes::AddScenePart(&AddSandboxToGameScene);
+    SetUpGameScene(true);
   }
 
   void TearDown() override {

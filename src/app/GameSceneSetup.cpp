@@ -1,0 +1,20 @@
+#include "GameSceneSetup.h"
+
+#include "core/GameBootstrap.h"
+#include "core/startup/GameScenes.h"
+#include "sandbox/Sandbox.h"
+#include "structure/StructureScene.h"
+#include "ui/UiTypes.h"
+#include "ui/cameras/MainCamera.h"
+
+namespace app {
+
+void SetUpGameScene(bool sandbox) {
+  RegisterGameScenes();
+  RegisterUiTypes();
+  GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
+  GameScenes::AddScenePart(&AddStructureToGameScene);
+  if (sandbox) GameScenes::AddScenePart(&AddSandboxToGameScene);
+}
+
+}  // namespace app

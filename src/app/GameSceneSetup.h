@@ -1,0 +1,12 @@
+/// @file The game scene as the game builds it: the folders above the core hooked in.
+#pragma once
+
+namespace app {
+
+/// Registers the game's scenes and the cameras' types, and hooks the folders above the core
+/// into the game scene: the following camera, the structure's node manager and, with
+/// `sandbox`, the sandbox's content after it. The game and its tests call this one function,
+/// so they build the same scene. GameScenes::ResetSceneParts undoes the hooks.
+void SetUpGameScene(bool sandbox);
+
+}  // namespace app
