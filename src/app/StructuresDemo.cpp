@@ -3,6 +3,7 @@
 #include "DemoWidgets.h"
 
 #include "core/config/TemplateAsset.h"
+#include "core/screens/ScreenLayout.h"
 #include "core/startup/GameScenes.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
@@ -18,10 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/layout/Canvas.h"
-#include "platform/ui/layout/CanvasScaler.h"
-#include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/text/Label.h"
+#include "structure/StructureScene.h"
 #include "structure/links/RopeVisual.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
@@ -35,8 +33,6 @@ namespace {
 
 using platform::Color;
 using platform::SceneObject;
-
-constexpr const char* c_ManagerTemplate = "Structure/BallManager";
 
 enum class Kind { RIGID, SPRING, ROPE };
 
@@ -185,11 +181,11 @@ void BuildHanging(BallManager& manager, float x, float weight) {
 
 void BuildStructures() {
   const std::shared_ptr<SceneObject> authored =
-      platform::Resources::LoadTemplate(c_ManagerTemplate);
+      platform::Resources::LoadTemplate(c_BallManagerTemplate);
   SceneObject* holder = authored ? platform::Instantiate(*authored) : nullptr;
   BallManager* manager = holder != nullptr ? holder->GetComponent<BallManager>() : nullptr;
   if (manager == nullptr) {
-    platform::Log::Error("The structures demo needs the node manager '{}'", c_ManagerTemplate);
+    platform::Log::Error("The structures demo needs the node manager '{}'", c_BallManagerTemplate);
     return;
   }
   // Walls between the structures while they are built; links do not cross them.
@@ -212,23 +208,18 @@ void BuildStructures() {
 }
 
 void AddCaptions() {
-  SceneObject& canvas = *platform::SceneManager::CreateObject("DemoCanvas");
-  canvas.AddComponent<platform::ui::RectTransform>();
-  canvas.AddComponent<platform::ui::Canvas>();
-  auto* scaler = canvas.AddComponent<platform::ui::CanvasScaler>();
-  scaler->m_ReferenceResolution = {1080.0f, 1920.0f};
-  scaler->m_MatchWidthOrHeight = 0.0f;
+  SceneObject& canvas = *ScreenLayout::CreateCanvas("DemoCanvas", 0, c_DemoReferenceResolution);
 
-  SceneObject& title =
-      AddBox(canvas, "Title", {0.5f, 1.0f}, {0.0f, -130.0f}, {900.0f, 150.0f}, c_DemoInk);
-  AddLabel(title, "<b>Under load</b>\n<color=#FFB8A8>stress runs white → red</color>", 44.0f,
-           false);
+  SceneObject& title = *ScreenLayout::AddBox(canvas, "Title", {0.5f, 1.0f}, {0.0f, -130.0f},
+                                             {900.0f, 150.0f}, c_DemoInk);
+  ScreenLayout::AddCaption(title, "<b>Under load</b>\n<color=#FFB8A8>stress runs white → red</color>",
+                           44.0f, false, c_DemoCaptionInset);
   // Under each structure: the canvas is 1080 wide for the camera's 9.0-unit-wide view.
   const float unitsToCanvas = 1080.0f / (2.0f * 6.6f * 540.0f / 960.0f);
   for (const StructureLook& look : c_Structures) {
-    SceneObject& tag = AddBox(canvas, look.title, {0.5f, 0.0f}, {look.x * unitsToCanvas, 150.0f},
-                              {300.0f, 96.0f}, c_DemoInk);
-    AddLabel(tag, look.title, 46.0f, true);
+    SceneObject& tag = *ScreenLayout::AddBox(canvas, look.title, {0.5f, 0.0f},
+                                             {look.x * unitsToCanvas, 150.0f}, {300.0f, 96.0f}, c_DemoInk);
+    ScreenLayout::AddCaption(tag, look.title, 46.0f, true, c_DemoCaptionInset);
   }
 }
 
