@@ -71,6 +71,13 @@ std::string Trim(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+// What follows the first `count` tokens of `line`, trimmed: for arguments that may hold spaces.
+std::string RestAfter(const std::string& line, const std::vector<std::string>& tokens, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) at = line.find(tokens[i], at) + tokens[i].size();
+  return Trim(line.substr(at));
+}
+
 }  // namespace
 
 const char* ToString(CompareOp op) {
@@ -110,8 +117,7 @@ ParsedScript ParseScript(const std::string& text, const std::string& sourceName)
       command.word = tokens[1];
       command.op = *op;
       // The value is the rest of the line, so quoted texts may hold spaces.
-      const std::size_t opAt = line.find(tokens[2], line.find(tokens[1]) + tokens[1].size());
-      command.value = ParseValue(Trim(line.substr(opAt + tokens[2].size())));
+      command.value = ParseValue(RestAfter(line, tokens, 3));
       script.commands.push_back(std::move(command));
       continue;
     }
@@ -121,7 +127,7 @@ ParsedScript ParseScript(const std::string& text, const std::string& sourceName)
       command.verb = ScriptVerb::DEBUG;
       command.word = tokens[1];
       // The name is the rest of the line: action names hold spaces.
-      command.action = Trim(line.substr(line.find(tokens[1], tokens[0].size()) + tokens[1].size()));
+      command.action = RestAfter(line, tokens, 2);
       script.commands.push_back(std::move(command));
       continue;
     }
