@@ -31,12 +31,8 @@ class SpringJointLinkTest : public StructureFixture {
 
   /// A structure skin whose links take a material of their own, their texture repeated.
   static Korvan::Shop::Item TiledLinkSkin() {
-    Korvan::Shop::Item item = SkinItem("star", {0.5f, 0.5f}, {Korvan::Shop::Label::Structure});
-    auto* config = const_cast<SkinStructureItemConfig*>(
-        dynamic_cast<const SkinStructureItemConfig*>(item.config.get()));
-    config->linkConfig.material = std::make_shared<platform::Material>();
-    config->linkConfig.mode = 1;
-    return item;
+    return SkinItem("star", {0.5f, 0.5f}, {Korvan::Shop::Label::Structure},
+                    {.material = std::make_shared<platform::Material>(), .mode = 1});
   }
 
   BallManager* m_Manager = nullptr;

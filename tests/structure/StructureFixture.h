@@ -185,13 +185,14 @@ class StructureFixture : public platform::testing::EngineFixture {
     return *ground;
   }
 
-  /// A structure skin item tagged as given.
+  /// A structure skin item tagged as given, its links styled by `links`.
   static Korvan::Shop::Item SkinItem(const std::string& sprite, glm::vec2 size,
-                                     std::vector<Korvan::Shop::Label> tags) {
+                                     std::vector<Korvan::Shop::Label> tags, LinkConfig links = {}) {
     auto config = std::make_shared<SkinStructureItemConfig>();
     config->nodeSprite = sprite;
     config->m_NodeSize = size;
     config->tags = std::move(tags);
+    config->linkConfig = std::move(links);
     Korvan::Shop::Item item;
     item.config = config;
     return item;
