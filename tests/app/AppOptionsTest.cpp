@@ -30,10 +30,24 @@ TEST(AppOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(Parse({"--sandbox", "--headless"}).options.sandbox);
 }
 
+// A bare --demo is the engine demo; the game itself runs when no demo is asked for.
+TEST(AppOptionsTest, DemoNamesTheSceneToShow) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* demo;
+  };
+  for (const Case& c : {Case{{"--headless"}, ""}, Case{{"--demo"}, "engine"}, Case{{"--demo", "--headless"}, "engine"},
+                        Case{{"--demo", "structures"}, "structures"}}) {
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_FALSE(parsed.exitCode) << c.args.size() << " arguments, demo " << c.demo;
+    EXPECT_EQ(parsed.options.demo, c.demo);
+  }
+}
+
 TEST(AppOptionsTest, BadValuesEndTheRunWithAnError) {
   for (const auto& args : std::vector<std::vector<const char*>>{
            {"--frames", "-1"}, {"--fixed-dt", "0"}, {"--fixed-dt", "2"}, {"--level", "x"}, {"--unknown"},
-           {"--sandbox", "--demo"}, {"--sandbox", "--level", "2"}}) {
+           {"--sandbox", "--demo"}, {"--sandbox", "--level", "2"}, {"--demo", "castle"}}) {
     const ParsedOptions parsed = Parse(args);
     ASSERT_TRUE(parsed.exitCode) << args[0];
     EXPECT_NE(*parsed.exitCode, 0) << args[0];
