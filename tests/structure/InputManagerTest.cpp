@@ -316,6 +316,7 @@ TEST_F(InputManagerTest, SwitchingInputOffWhileHoldingCancelsTheNode) {
   ASSERT_EQ(Made().size(), 1u);
   EXPECT_TRUE(Made()[0].CancelledWithFeedback());
   EXPECT_EQ(input.m_InputPhase, Phase::OFF);
+  EXPECT_EQ(input.m_BallIndex, InputManager::c_NoBall) << "the touch holds no slot any more";
   EXPECT_FALSE(input.InputsEnabled());
   Release();
   Touch(10);

@@ -109,7 +109,7 @@ void InputManager::EnableInputs(bool enabled) {
     // The held node may be gone already and its slot given to another node since the last
     // frame: that one is not the touch's to cancel.
     if (!DraggedBallLost()) CancelBall(m_BallIndex, true);
-    ShowZoom(false, false);
+    ForgetDraggedBall();
     // The next touch starts a new hold.
     if (TimerMeasuresHold()) m_SpamTimer = 0.0f;
   }
