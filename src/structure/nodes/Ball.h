@@ -162,8 +162,9 @@ class Ball : public platform::Component {
   void GrowPicture();
   void FadeRange(float alpha);
   void RecordPosition();
-  /// The link made from m_LinkPrefab under this node, defined towards `other`.
-  Link* MakeLink(platform::Transform& other, Link* primary);
+  /// The link made from m_LinkPrefab under this node, defined towards `otherBall` and recorded
+  /// in m_Links; null (logged) when it cannot be made.
+  Link* MakeLink(Ball* otherBall, Link* primary);
   platform::Routine Burn(float duration, int spreadCount);
   /// Flames on every link record, newest first.
   void SetLinksOnFire();

@@ -9,13 +9,12 @@
 #include "platform/scene/Transform.h"
 #include "structure/links/Link.h"
 
-Link* Ball::MakeLink(platform::Transform& other, Link* primary) {
+Link* Ball::MakeLink(Ball* otherBall, Link* primary) {
   const std::string& name = gameObject().GetName();
   if (!m_LinkPrefab) {
     platform::Log::Error("Ball '{}': m_LinkPrefab is empty; no link is made", name);
     return nullptr;
   }
-  Ball* otherBall = other.GetComponent<Ball>();
   platform::CircleCollider2D* mine = m_Collider.Get();
   platform::CircleCollider2D* theirs = otherBall != nullptr ? otherBall->Collider() : nullptr;
   if (mine == nullptr || theirs == nullptr) {
@@ -31,20 +30,18 @@ Link* Ball::MakeLink(platform::Transform& other, Link* primary) {
     return nullptr;
   }
   link->Define(*mine, *theirs, primary);
+  m_IsLinked = true;
+  m_Links.emplace_back(link);
   return link;
 }
 
 void Ball::AddLink(platform::Transform& other, bool freeze) {
-  Link* link = MakeLink(other, nullptr);
+  Ball* otherBall = other.GetComponent<Ball>();
+  Link* link = MakeLink(otherBall, nullptr);
   if (link == nullptr) return;
-  const platform::Ref<Link> record(link);
-  m_MostRecentLink = record;
-  m_IsLinked = true;
-  m_Links.push_back(record);
+  m_MostRecentLink = link;
   if (freeze || IsGoal()) link->FreezeLink();
-  if (m_IsConnected) {
-    if (Ball* otherBall = other.GetComponent<Ball>()) otherBall->PropagateConnection();
-  }
+  if (m_IsConnected) otherBall->PropagateConnection();
 }
 
 void Ball::AddReverseLink(platform::Transform& other, bool freeze) {
@@ -56,11 +53,8 @@ void Ball::AddReverseLink(platform::Transform& other, bool freeze) {
                            gameObject().GetName(), other.gameObject().GetName());
     return;
   }
-  Link* link = MakeLink(other, primary);
+  Link* link = MakeLink(otherBall, primary);
   if (link == nullptr) return;
-  const platform::Ref<Link> record(link);
-  m_IsLinked = true;
-  m_Links.push_back(record);
   if (freeze) link->FreezeLink();
   if (m_IsConnected) otherBall->PropagateConnection();
 }
