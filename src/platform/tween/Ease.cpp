@@ -141,15 +141,6 @@ float Flash(Ease ease, float t, float period) {
   return trip % 2 == 0 ? shaped : 1.0f - shaped;
 }
 
-constexpr std::array<const char*, 35> c_Names = {
-    "LINEAR",         "IN_SINE",   "OUT_SINE",   "IN_OUT_SINE",   "IN_QUAD",      "OUT_QUAD",
-    "IN_OUT_QUAD",    "IN_CUBIC",  "OUT_CUBIC",  "IN_OUT_CUBIC",  "IN_QUART",     "OUT_QUART",
-    "IN_OUT_QUART",   "IN_QUINT",  "OUT_QUINT",  "IN_OUT_QUINT",  "IN_EXPO",      "OUT_EXPO",
-    "IN_OUT_EXPO",    "IN_CIRC",   "OUT_CIRC",   "IN_OUT_CIRC",   "IN_BACK",      "OUT_BACK",
-    "IN_OUT_BACK",    "IN_BOUNCE", "OUT_BOUNCE", "IN_OUT_BOUNCE", "IN_ELASTIC",   "OUT_ELASTIC",
-    "IN_OUT_ELASTIC", "FLASH",     "IN_FLASH",   "OUT_FLASH",     "IN_OUT_FLASH",
-};
-static_assert(static_cast<int>(Ease::IN_OUT_FLASH) + 1 == static_cast<int>(c_Names.size()));
 
 }  // namespace
 
@@ -230,12 +221,12 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
 
 const char* ToString(Ease ease) {
   const auto index = static_cast<std::size_t>(ease);
-  return index < c_Names.size() ? c_Names[index] : "LINEAR";
+  return index < c_EaseNames.size() ? c_EaseNames[index] : "LINEAR";
 }
 
 std::optional<Ease> EaseFromString(std::string_view text) {
-  for (std::size_t i = 0; i < c_Names.size(); ++i) {
-    if (text == c_Names[i]) return static_cast<Ease>(i);
+  for (std::size_t i = 0; i < c_EaseNames.size(); ++i) {
+    if (text == c_EaseNames[i]) return static_cast<Ease>(i);
   }
   return std::nullopt;
 }

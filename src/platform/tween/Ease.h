@@ -1,6 +1,7 @@
 /// @file Easing functions: how a tween's progress in time maps to progress in value.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -44,6 +45,18 @@ enum class Ease {
   OUT_FLASH,
   IN_OUT_FLASH,
 };
+
+/// Every ease's upper-case name, in the enum's order: the one list data files and authored
+/// fields both use.
+inline constexpr std::array<const char*, 35> c_EaseNames = {
+    "LINEAR",         "IN_SINE",   "OUT_SINE",   "IN_OUT_SINE",   "IN_QUAD",      "OUT_QUAD",
+    "IN_OUT_QUAD",    "IN_CUBIC",  "OUT_CUBIC",  "IN_OUT_CUBIC",  "IN_QUART",     "OUT_QUART",
+    "IN_OUT_QUART",   "IN_QUINT",  "OUT_QUINT",  "IN_OUT_QUINT",  "IN_EXPO",      "OUT_EXPO",
+    "IN_OUT_EXPO",    "IN_CIRC",   "OUT_CIRC",   "IN_OUT_CIRC",   "IN_BACK",      "OUT_BACK",
+    "IN_OUT_BACK",    "IN_BOUNCE", "OUT_BOUNCE", "IN_OUT_BOUNCE", "IN_ELASTIC",   "OUT_ELASTIC",
+    "IN_OUT_ELASTIC", "FLASH",     "IN_FLASH",   "OUT_FLASH",     "IN_OUT_FLASH",
+};
+static_assert(static_cast<int>(Ease::IN_OUT_FLASH) + 1 == static_cast<int>(c_EaseNames.size()));
 
 /// The overshoot of the back eases (about 10 % past the end) and the default elastic amplitude.
 inline constexpr float c_DefaultOvershoot = 1.70158f;
