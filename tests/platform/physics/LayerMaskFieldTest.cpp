@@ -58,6 +58,8 @@ TEST_F(LayerMaskFieldTest, BadEntriesAreLoggedAndLeftOut) {
   const std::vector<Case> cases{
       {R"({"m_Mask": ["Node", "Lava"]})", 1u << 8, "no physics layer is named 'Lava'"},
       {R"({"m_Mask": ["Node", 40]})", 1u << 8, "layer 40 does not exist"},
+      // Past the range of an int: not taken for the layer it would wrap round to (9).
+      {R"({"m_Mask": ["Node", 4294967305]})", 1u << 8, "layer 4294967305 does not exist"},
       {R"({"m_Mask": -1})", 7u, "needs the mask's bits"},
       {R"({"m_Mask": "Node"})", 7u, "needs a list of layer names or the mask's bits"},
       {R"({"m_Mask": [true]})", 7u, "needs layer names or indices"},

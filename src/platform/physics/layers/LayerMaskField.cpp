@@ -38,12 +38,16 @@ bool FieldTraits<LayerMask>::FromJson(const nlohmann::json& json, LayerMask& val
   LayerMask mask;
   for (const nlohmann::json& entry : json) {
     if (entry.is_number_integer()) {
-      const int layer = entry.get<int>();
-      if (!LayerMask::IsValidLayer(layer)) {
-        Log::Error("layer mask: layer {} does not exist (0..31); left out of the mask", layer);
+      // Read wide, so an index past an int's range is refused rather than wrapped round.
+      std::int64_t layer = -1;
+      std::string ignored;
+      if (!detail::IntFromJson(entry, layer, ignored) || layer < 0 ||
+          layer >= LayerMask::c_LayerCount) {
+        Log::Error("layer mask: layer {} does not exist (0..31); left out of the mask",
+                   entry.dump());
         continue;
       }
-      mask = mask | LayerMask::Of(layer);
+      mask = mask | LayerMask::Of(static_cast<int>(layer));
     } else if (entry.is_string()) {
       const std::string name = entry.get<std::string>();
       mask = mask | LayerMask::GetMask(name);
