@@ -212,12 +212,15 @@ struct FieldTraits<E> : PlainFieldTraits<E> {
         return false;
       }
     }
-    std::int64_t raw = 0;
+    // Read as the enum's own type: a number past its range is refused, not wrapped round.
+    Underlying raw = 0;
     if (!detail::IntFromJson(json, raw, error)) {
-      if constexpr (NamedEnum<E>) error = "needs a value name or number";
+      if constexpr (NamedEnum<E>) {
+        if (!json.is_number_integer()) error = "needs a value name or number";
+      }
       return false;
     }
-    value = static_cast<E>(static_cast<Underlying>(raw));
+    value = static_cast<E>(raw);
     return true;
   }
 };

@@ -147,6 +147,8 @@ TEST_F(FieldListTest, BadJsonIsWarnedAboutByFieldAndKeepsDefaults) {
       {R"({"m_Count": 99999999999})", "field 'm_Count' is out of range"},
       {R"({"m_Flag": 1})", "field 'm_Flag' needs true or false"},
       {R"({"m_Gear": "SIDEWAYS"})", "has no value named 'SIDEWAYS'"},
+      // Past the enum's own type: refused, not wrapped round to a value (HIGH).
+      {R"({"m_Gear": 4294967297})", "field 'm_Gear' is out of range"},
       {R"({"m_Position": [1]})", "field 'm_Position' needs a list of 2 to 3 numbers"},
       {R"({"m_Turn": [0, 0, 0, 0]})", "field 'm_Turn'"},
       {R"({"m_Names": ["a", 2]})", "field 'm_Names' element 1 needs a string"},
