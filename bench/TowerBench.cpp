@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/BoxCollider2D.h"
@@ -81,9 +80,7 @@ class GameTower {
     platform::RegisterPhysicsTypes();
     RegisterStructureTypes();
     m_World = std::make_unique<platform::Physics2D>();
-    if (auto settings =
-            platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D"))
-      m_World->ApplySettings(*settings);
+    m_World->ApplyProjectSettings();
     platform::SceneObject& floor = *platform::SceneManager::CreateObject("Floor");
     floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
     floor.AddComponent<platform::BoxCollider2D>()->SetSize({60.0f, 1.0f});

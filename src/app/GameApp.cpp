@@ -13,7 +13,6 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/device/NullDevice.h"
@@ -185,9 +184,7 @@ void GameApp::WireServices() {
   platform::RegisterPhysicsTypes();
   RegisterStructureTypes();
   m_Physics = std::make_unique<platform::Physics2D>();
-  if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
-    m_Physics->ApplySettings(*settings);
-  }
+  m_Physics->ApplyProjectSettings();
   m_Engine.AddStage(*m_Physics);
 
   // The UI reads input after the input stage and draws over the world as a render overlay.

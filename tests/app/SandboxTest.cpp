@@ -10,7 +10,6 @@
 #include "core/startup/GameScenes.h"
 #include "platform/debug/panel/DebugPanel.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/layers/LayerMask.h"
 #include "platform/scene/SceneManager.h"
@@ -42,9 +41,7 @@ class SandboxTest : public coretest::CoreFixture {
     platform::RegisterPhysicsTypes();
     RegisterStructureTypes();
     m_World = std::make_unique<platform::Physics2D>();
-    if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
-      m_World->ApplySettings(*settings);
-    }
+    m_World->ApplyProjectSettings();
     m_Engine.AddStage(*m_World);
     SetUpGameScene(true);
   }

@@ -9,7 +9,6 @@
 #include "core/startup/GameScenes.h"
 #include "platform/debug/panel/DebugPanel.h"
 #include "platform/persist/Prefs.h"
-#include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/colliders/CircleCollider2D.h"
 #include "platform/render/components/SpriteRenderer.h"
 #include "platform/scene/Destroy.h"
@@ -676,10 +675,7 @@ TEST_F(InputManagerTest, NoDebugButtonsUnlessAsked) {
 
 TEST_F(InputManagerTest, AuthoredTemplatesLoadCleanAndSuitAPhone) {
   RegisterCoreAssetTypes();
-  const auto settings =
-      platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D");
-  ASSERT_NE(settings, nullptr);
-  m_World->ApplySettings(*settings);  // the layers the templates name
+  ASSERT_TRUE(m_World->ApplyProjectSettings());  // the layers the templates name
   struct Case {
     const char* path;
     Mode mode;

@@ -1,6 +1,5 @@
 #include "StructureFixture.h"
 
-#include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "structure/links/FixedJointLink.h"
 #include "structure/links/RopeLink.h"
@@ -33,10 +32,7 @@ class StructureContentTest : public StructureFixture {
   void SetUp() override {
     StructureFixture::SetUp();
     platform::RegisterPhysicsTypes();
-    auto settings =
-        platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D");
-    ASSERT_NE(settings, nullptr);
-    m_World->ApplySettings(*settings);
+    ASSERT_TRUE(m_World->ApplyProjectSettings());
   }
 
   void TearDown() override {

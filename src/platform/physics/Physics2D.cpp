@@ -1,6 +1,7 @@
 /// @file Physics2D: the world, its registrations and the fixed step.
 #include "platform/physics/Physics2D.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Box2DLinks.h"
 #include "platform/physics/PhysicsSettings2D.h"
@@ -109,6 +110,13 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   CollisionMatrix matrix = m_Matrix;
   matrix.SetCollides(layerA, layerB, !ignore);
   SetCollisionMatrix(matrix);
+}
+
+bool Physics2D::ApplyProjectSettings() {
+  const std::shared_ptr<PhysicsSettings2D> settings = Resources::Load<PhysicsSettings2D>(c_ProjectSettings);
+  if (!settings) return false;
+  ApplySettings(*settings);
+  return true;
 }
 
 void Physics2D::ApplySettings(const PhysicsSettings2D& settings) {

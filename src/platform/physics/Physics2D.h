@@ -98,6 +98,10 @@ class Physics2D : public FrameStage {
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   /// Gravity, iterations, query rules, layer names and the matrix from a settings asset.
   void ApplySettings(const PhysicsSettings2D& settings);
+  /// Applies the project's settings file (`c_ProjectSettings`); false, the load having logged
+  /// why, when it did not load, and the world keeps what it had.
+  bool ApplyProjectSettings();
+  static constexpr const char* c_ProjectSettings = "Settings/PhysicsSettings2D";
   /// The step the reaction forces of joints are read at (the last FixedStep's, 0.02 s before).
   float stepDelta() const { return m_StepDelta; }
 
