@@ -18,7 +18,6 @@
 #include "platform/time/Time.h"
 #include "structure/StructureTypes.h"
 #include "structure/links/FixedJointLink.h"
-#include "structure/links/Link.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 #include "structure/nodes/BallData.h"
@@ -129,18 +128,13 @@ class GameTower {
     m_World->FixedStep(c_Dt);
   }
 
-  /// Every node below the top `liveTop` frozen as the node manager's freeze does it: the node
-  /// with its frozen look, then every link object under it, last first.
+  /// Every node below the top `liveTop` frozen with the node manager's own per-node freeze.
   void FreezeBelowTop(int liveTop) {
     const int count = m_Manager->BallsCount();
     for (int i = 0; i < count - liveTop; ++i) {
       Ball* ball = m_Manager->GetBall(i);
       if (ball == nullptr || ball->IsFrozen()) continue;
-      ball->Freeze(true, true);
-      platform::Transform& own = ball->transform();
-      for (std::size_t child = own.childCount(); child-- > 0;) {
-        if (Link* link = own.GetChild(child)->GetComponent<Link>()) link->FreezeLink();
-      }
+      BallManager::FreezeBallAndLinks(*ball);
     }
   }
 

@@ -124,6 +124,8 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
   /// that existed at the call (with `freezeLowerBallsOnly`, those not above the starting node),
   /// is connected and not frozen yet, with its links.
   void FreezeAllBalls(Ball* startingBall, float delay, bool freezeLowerBallsOnly);
+  /// Freezes one node and the links it owns, as the freeze does to each node it reaches.
+  static void FreezeBallAndLinks(Ball& ball);
   /// Cancels, without feedback, every node that is not frozen.
   void DestroyAllNonFrozenNodes();
 

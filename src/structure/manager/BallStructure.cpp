@@ -130,12 +130,16 @@ platform::Routine BallManager::FreezeAfter(std::vector<platform::Ref<Ball>> ball
   for (const platform::Ref<Ball>& ref : balls) {
     Ball* ball = ref.Get();
     if (ball == nullptr || ball->IsFrozen() || !ball->m_IsConnected) continue;
-    ball->Freeze(true, true);
-    platform::SceneObject& object = ball->gameObject();
-    for (std::size_t i = object.ChildCount(); i-- > 0;) {
-      if (i >= object.ChildCount()) continue;  // freezing may end a link over its limit
-      if (Link* link = object.GetChildAt(i).GetComponent<Link>()) link->FreezeLink();
-    }
+    FreezeBallAndLinks(*ball);
+  }
+}
+
+void BallManager::FreezeBallAndLinks(Ball& ball) {
+  ball.Freeze(true, true);
+  platform::SceneObject& object = ball.gameObject();
+  for (std::size_t i = object.ChildCount(); i-- > 0;) {
+    if (i >= object.ChildCount()) continue;  // freezing may end a link over its limit
+    if (Link* link = object.GetChildAt(i).GetComponent<Link>()) link->FreezeLink();
   }
 }
 
