@@ -1,7 +1,7 @@
 /// @file One whole sandbox frame with a 300-node tower and a node being dragged at its top: the
 /// input manager, the link search and previews, physics, the node manager's tracking and the
 /// camera; no drawing.
-#include "core/GameBootstrap.h"
+#include "GameSceneSetup.h"
 #include "core/phases/FSMManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/startup/GameScenes.h"
@@ -11,20 +11,15 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/physics/PhysicsSettings2D.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/persist/DataPaths.h"
 #include "platform/persist/Prefs.h"
 #include "platform/render/components/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "sandbox/Sandbox.h"
-#include "structure/StructureScene.h"
 #include "structure/StructureTypes.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
-#include "ui/UiTypes.h"
-#include "ui/cameras/MainCamera.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,17 +59,11 @@ class SandboxWorld {
     platform::Camera::SetScreenSize({540, 960});
     platform::RegisterPhysicsTypes();
     RegisterStructureTypes();
-    RegisterGameScenes();
-    RegisterUiTypes();
     m_Physics = std::make_unique<platform::Physics2D>();
-    if (auto settings = platform::Resources::Load<platform::PhysicsSettings2D>("Settings/PhysicsSettings2D")) {
-      m_Physics->ApplySettings(*settings);
-    }
+    m_Physics->ApplyProjectSettings();
     m_Engine.AddStage(m_Input);
     m_Engine.AddStage(*m_Physics);
-    GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
-    GameScenes::AddScenePart(&AddStructureToGameScene);
-    GameScenes::AddScenePart(&app::AddSandboxToGameScene);
+    app::SetUpGameScene(true);
     platform::SceneManager::LoadScene(GameScenes::c_GameScene);
     Frames(2);
     BuildTower(liveTop);
