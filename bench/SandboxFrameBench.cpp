@@ -2,6 +2,7 @@
 /// input manager, the link search and previews, physics, the node manager's tracking and the
 /// camera; no drawing.
 #include "GameSceneSetup.h"
+#include "support/InjectedInputStage.h"
 #include "core/phases/FSMManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/startup/GameScenes.h"
@@ -38,10 +39,6 @@ constexpr float c_Row = 1.4f;
 constexpr float c_BaseY = 0.35f;
 
 /// Starts each input frame from the injected pointer, as the app's input stage does with SDL.
-class InjectedInputStage final : public platform::FrameStage {
- public:
-  void PlatformEvents() override { platform::Input::System().BeginFrame(); }
-};
 
 /// The sandbox's game scene in a headless engine, with a tower built the game's way on its base.
 class SandboxWorld {
@@ -127,7 +124,7 @@ class SandboxWorld {
   }
 
   platform::Engine m_Engine;
-  InjectedInputStage m_Input;
+  platform::testing::InjectedInputStage m_Input;
   std::unique_ptr<platform::Physics2D> m_Physics;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "StructureFixture.h"
+#include "support/InjectedInputStage.h"
 
 #include "platform/debug/panel/DebugPanel.h"
 #include "platform/engine/FrameStage.h"
@@ -24,10 +25,6 @@
 namespace structuretest {
 
 /// Starts the engine's input frame, as the app's input stage does after polling SDL.
-class InputFrames final : public platform::FrameStage {
- public:
-  void PlatformEvents() override { platform::Input::System().BeginFrame(); }
-};
 
 /// What became of each node the node manager made.
 struct NodeRecord {
@@ -174,7 +171,7 @@ class InputFixture : public StructureFixture {
   }
 
   platform::NullDevice m_Device;
-  InputFrames m_InputFrames;
+  platform::testing::InjectedInputStage m_InputFrames;
   std::unique_ptr<platform::ui::UIStage> m_UI;
   platform::Camera* m_Camera = nullptr;
   BallManager* m_Balls = nullptr;

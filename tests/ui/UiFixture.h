@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/support/CoreFixture.h"
+#include "support/InjectedInputStage.h"
 
 #include "core/config/TemplateAsset.h"
 #include "core/level/LevelManager.h"
@@ -28,10 +29,6 @@
 namespace uitest {
 
 /// Starts each input frame from what the test injected, as the app's input stage does with SDL.
-class InjectedInputStage final : public platform::FrameStage {
- public:
-  void PlatformEvents() override { platform::Input::System().BeginFrame(); }
-};
 
 class UiFixture : public coretest::CoreFixture {
  protected:
@@ -114,7 +111,7 @@ class UiFixture : public coretest::CoreFixture {
   static float Y(const MainCamera& camera) { return camera.transform().position().y; }
   static float X(const MainCamera& camera) { return camera.transform().position().x; }
 
-  InjectedInputStage m_InputStage;
+  platform::testing::InjectedInputStage m_InputStage;
 };
 
 }  // namespace uitest

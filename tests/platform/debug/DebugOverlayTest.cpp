@@ -1,6 +1,7 @@
 /// @file The overlay in the frame loop without a window: toggled by injected input, laid out
 /// window-less, and claiming only the pointers over its windows.
 #include "platform/debug/DebugOverlay.h"
+#include "support/InjectedInputStage.h"
 
 #include "platform/debug/draw/DebugDraw.h"
 #include "platform/debug/panel/DebugPanel.h"
@@ -19,16 +20,6 @@ class ShapeProbe final : public FrameStage {
  public:
   void Render() override { shapesAtRender = DebugDraw::Shapes().size(); }
   std::size_t shapesAtRender = 0;
-};
-
-/// Stands in for the input stage: starts the input frame from what the test injected.
-class InjectedInputStage final : public FrameStage {
- public:
-  explicit InjectedInputStage(InputSystem& input) : m_Input(input) {}
-  void PlatformEvents() override { m_Input.BeginFrame(); }
-
- private:
-  InputSystem& m_Input;
 };
 
 class DebugOverlayTest : public EngineFixture {
@@ -54,7 +45,7 @@ class DebugOverlayTest : public EngineFixture {
   void MoveMouse(ScreenPoint at) { m_Input.InjectPointer(9, PointerAction::MOVE, at); }
 
   InputSystem m_Input;
-  InjectedInputStage m_InputStage{m_Input};
+  platform::testing::InjectedInputStage m_InputStage{m_Input};
   DebugOverlay m_Overlay{m_Input};
   ShapeProbe m_Probe;
 };

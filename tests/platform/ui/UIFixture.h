@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
+#include "support/InjectedInputStage.h"
 #include "platform/engine/FrameStage.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/device/NullDevice.h"
@@ -22,16 +23,6 @@
 #include <string>
 
 namespace platform::ui::testing {
-
-/// Starts the input frame, as the input stage does after polling SDL.
-class InputFrames final : public FrameStage {
- public:
-  explicit InputFrames(InputSystem& input) : m_Input(input) {}
-  void PlatformEvents() override { m_Input.BeginFrame(); }
-
- private:
-  InputSystem& m_Input;
-};
 
 /// Each test starts with no objects, a 540 x 960 screen with no insets, stand-in faces and no
 /// textures. An engine with an input frame stage and the UI stage (on a null device, rendering
@@ -77,7 +68,7 @@ class UIFixture : public ::testing::Test {
 
   NullDevice m_Device;
   InputSystem m_Input;
-  InputFrames m_InputFrames{m_Input};
+  platform::testing::InjectedInputStage m_InputFrames{m_Input};
   std::unique_ptr<UIStage> m_Stage;
   Engine m_Engine;
 };
