@@ -1,6 +1,7 @@
 /// @file SkinStructureItemConfig: a structure skin of the shop, the look of nodes and links.
 #pragma once
 
+#include "packages/shop/Item.h"
 #include "packages/shop/ItemConfig.h"
 #include "platform/render/material/Material.h"
 
@@ -23,6 +24,11 @@ struct LinkConfig {
 class SkinStructureItemConfig : public Korvan::Shop::ItemConfig {
  public:
   void DescribeFields(platform::FieldList& fields) override;
+
+  /// The structure skin an item carries, or null (no item, or an item of another kind).
+  static const SkinStructureItemConfig* Of(const Korvan::Shop::Item* item) {
+    return item != nullptr ? dynamic_cast<const SkinStructureItemConfig*>(item->config.get()) : nullptr;
+  }
 
   /// Picture name of every node.
   std::string nodeSprite = "node";

@@ -176,7 +176,7 @@ void Link::ReapplySelectedSkin() {
 
 void Link::ApplySkin(const Korvan::Shop::Item* item) {
   if (item == nullptr || !item->HasTag(Korvan::Shop::Label::Structure)) return;
-  const auto* skin = dynamic_cast<const SkinStructureItemConfig*>(item->config.get());
+  const auto* skin = SkinStructureItemConfig::Of(item);
   platform::LineRenderer* line = m_LineRenderer.Get();
   if (skin == nullptr || line == nullptr) return;
   if (skin->linkConfig.material) line->SetSharedMaterial(skin->linkConfig.material);

@@ -39,11 +39,6 @@ constexpr float c_AutoTapGrowDuration = 0.35f;
 /// The picture starts growing this long before the spam delay is over.
 constexpr float c_GrowLead = 0.05f;
 
-const SkinStructureItemConfig* StructureSkin(const Korvan::Shop::Item* item) {
-  return item != nullptr ? dynamic_cast<const SkinStructureItemConfig*>(item->config.get())
-                         : nullptr;
-}
-
 }  // namespace
 
 void Ball::DescribeFields(platform::FieldList& fields) {
@@ -215,7 +210,7 @@ void Ball::OnShopItemSelected(const Korvan::Shop::Item* item) {
 }
 
 void Ball::ApplySkin(const Korvan::Shop::Item* item) {
-  const SkinStructureItemConfig* skin = StructureSkin(item);
+  const SkinStructureItemConfig* skin = SkinStructureItemConfig::Of(item);
   if (skin == nullptr) return;
   m_InitialSprite = skin->nodeSprite;
   platform::SpriteRenderer* renderer = m_Renderer.Get();
