@@ -23,7 +23,8 @@ class LineRendererTest : public RenderSceneFixture {
 };
 
 TEST_F(LineRendererTest, WorldOrLocalPoints) {
-  AddCamera();
+  // Wide enough to see both places of the line: what a camera cannot see is not drawn.
+  AddCamera({5, 0})->m_OrthographicSize = 20.0f;
   LineRenderer* line = AddLine({10, 0, 0});
   m_Stage.Render();
   EXPECT_NEAR(Bounds(0, 4).x, 0.0f, 1e-5f) << "world points ignore the object's position";

@@ -124,7 +124,7 @@ TEST_F(ParticleEmitterTest, MovesInItsSpaceUnderGravity) {
     // Semi-implicit Euler over one step: v = 2 - 9.81 × 0.5, y = v × 0.5.
     EXPECT_NEAR(emitter->particles().front().position.y, (2.0f - 9.81f * 0.5f) * 0.5f, 1e-5f);
     emitter->gameObject().transform().SetPosition({10, 0, 0});
-    AddCamera({5, 0});
+    AddCamera({5, 0})->m_OrthographicSize = 20.0f;  // sees both places
     m_Stage.Render();
     const glm::vec4 box = Bounds(0, 4);
     EXPECT_NEAR(0.5f * (box.x + box.z), c.expectedX, 1e-4f) << c.why;

@@ -135,6 +135,35 @@ TEST_F(RenderStageTest, NoCameraClearsToBlackAndOverlaysStillDraw) {
   EXPECT_EQ(m_Stage.LastDrawingCount(), 0u) << "nothing is drawn without a camera";
 }
 
+// What an orthographic camera cannot see never reaches the device; a drawing that reaches into
+// the view by a corner is kept whole, and a perspective camera culls nothing.
+TEST_F(RenderStageTest, DrawingsOutsideAnOrthographicViewAreLeftOut) {
+  Camera* camera = AddCamera();  // sees x in ±2.8125, y in ±5
+  AddTagged(1, "Default", 0)->transform().SetPosition({0, 0, 0});
+  AddTagged(2, "Default", 0)->transform().SetPosition({0, 40, 0});
+  SpriteRenderer* edge = AddTagged(3, "Default", 0);
+  edge->m_Size = {1.0f, 1.0f};
+  edge->transform().SetPosition({3.2f, 0, 0});  // its left edge at 2.7
+  AddTagged(4, "Default", 0)->transform().SetPosition({-40, 0, 0});
+  m_Stage.Render();
+  EXPECT_EQ(PaintedTags(), (std::vector<int>{1, 3}));
+  camera->m_Orthographic = false;
+  m_Stage.Render();
+  EXPECT_EQ(PaintedTags(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// A frame that is drawn but never handed over stays queued in the driver (an off-screen screen
+// is never swapped): every render ends by handing it over, after the overlays have drawn.
+TEST_F(RenderStageTest, EveryFrameIsHandedToTheDeviceAfterTheOverlays) {
+  AddCamera();
+  AddTagged(1, "Default", 0);
+  std::vector<int> endedBeforeOverlay;
+  m_Stage.AddOverlay([&](RenderDevice&) { endedBeforeOverlay.push_back(m_Device.EndedFrames()); });
+  for (int frame = 0; frame < 3; ++frame) m_Stage.Render();
+  EXPECT_EQ(m_Device.EndedFrames(), 3);
+  EXPECT_EQ(endedBeforeOverlay, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(RenderStageTest, LinesAndSpritesShareOneCallWhenUntextured) {
   AddCamera();
   AddTagged(1, "Default", 0)->m_Sprite = "white";

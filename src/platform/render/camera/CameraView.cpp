@@ -1,6 +1,7 @@
 /// @file Camera projection and coordinate conversions.
 #include "platform/render/camera/CameraView.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -104,6 +105,24 @@ glm::vec3 CameraView::WorldToScreen(const glm::vec3& world) const {
 
 glm::vec3 CameraView::ScreenToWorld(const glm::vec3& screen) const {
   return ViewportToWorld(ScreenToViewport(screen));
+}
+
+std::optional<glm::vec4> CameraView::VisibleWorldBox() const {
+  const glm::vec3 forward = Forward();
+  if (mode != ProjectionMode::ORTHOGRAPHIC || std::abs(forward.x) > 1e-4f || std::abs(forward.y) > 1e-4f) {
+    return std::nullopt;
+  }
+  glm::vec2 low{INFINITY};
+  glm::vec2 high{-INFINITY};
+  for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+    const glm::vec2 world = ViewportToWorld({corner.x, corner.y, 0.0f});
+    low = glm::min(low, world);
+    high = glm::max(high, world);
+  }
+  if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y)) {
+    return std::nullopt;
+  }
+  return glm::vec4(low, high);
 }
 
 float CameraView::WorldUnitsPerPixel(float distance) const {

@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
+
 namespace platform {
 
 enum class ProjectionMode { ORTHOGRAPHIC, PERSPECTIVE };
@@ -58,6 +60,11 @@ struct CameraView {
   glm::vec3 ScreenToViewport(const glm::vec3& screen) const;
   glm::vec3 WorldToScreen(const glm::vec3& world) const;
   glm::vec3 ScreenToWorld(const glm::vec3& screen) const;
+
+  /// The world-space box (min x, min y, max x, max y) an orthographic camera looking along +z
+  /// sees, whatever the depth; none for a perspective or tilted camera, whose view of x and y
+  /// changes with depth.
+  std::optional<glm::vec4> VisibleWorldBox() const;
 
   /// World units covered by one screen pixel at `distance` in front of the camera.
   float WorldUnitsPerPixel(float distance) const;

@@ -37,6 +37,7 @@ void RenderStage::Render() {
   RenderPostPasses();
   m_Device.BeginPass({});
   for (const Overlay& overlay : m_Overlays) overlay(m_Device);
+  m_Device.EndFrame();
 }
 
 RenderTargetHandle RenderStage::TargetFor(Camera& camera) {
@@ -68,6 +69,7 @@ void RenderStage::RenderCamera(Camera& camera) {
   m_Device.BeginPass(pass);
 
   m_Batch.Clear();
+  m_Batch.SetCullBox(view.VisibleWorldBox());
   RenderContext context{m_Batch, view, m_Textures, Time::time, &m_Shaders};
   const auto mask = static_cast<unsigned>(camera.m_CullingMask);
   for (Renderer* renderer : Renderer::Visible()) {

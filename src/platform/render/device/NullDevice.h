@@ -30,6 +30,10 @@ class NullDevice final : public RenderDevice {
   void BeginPass(const PassDesc& pass) override;
   void Draw(const DrawList& list) override;
   Image ReadPixels(RenderTargetHandle target) override;
+  void EndFrame() override { ++m_EndedFrames; }
+
+  /// Frames handed over with EndFrame.
+  int EndedFrames() const { return m_EndedFrames; }
 
   /// Live textures (render targets' pictures included), to catch leaks in tests.
   size_t LiveTextureCount() const { return m_Textures.size(); }
@@ -49,6 +53,7 @@ class NullDevice final : public RenderDevice {
   std::map<uint32_t, glm::ivec2> m_Textures;
   std::map<uint32_t, Target> m_Targets;
   DrawList m_LastList;
+  int m_EndedFrames = 0;
 };
 
 }  // namespace platform

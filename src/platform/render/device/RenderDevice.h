@@ -78,6 +78,10 @@ class RenderDevice {
   virtual void Draw(const DrawList& list) = 0;
   /// Waits for drawing to finish and reads a target back, top row first.
   virtual Image ReadPixels(RenderTargetHandle target) = 0;
+  /// The frame's drawing is complete: hands it to the driver. A window's buffer swap does that
+  /// too, but a screen drawn off-screen is never swapped, and a driver may hold every draw of it
+  /// (with the buffers those draws read) until something submits them.
+  virtual void EndFrame() = 0;
 
   const DeviceStats& Stats() const { return m_Stats; }
   void ResetStats() { m_Stats = {}; }

@@ -3,6 +3,8 @@
 
 #include "platform/log/Log.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,19 @@ void SpriteBatch::BeginItem(const SortKey& key, const DrawState& state) {
   m_Items.push_back(item);
 }
 
+bool SpriteBatch::OutsideCullBox(std::span<const Vertex> vertices) const {
+  if (!m_CullBox || vertices.empty()) return false;
+  glm::vec2 low = vertices.front().position;
+  glm::vec2 high = low;
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, glm::vec2(vertex.position));
+    high = glm::max(high, glm::vec2(vertex.position));
+  }
+  const glm::vec4& box = *m_CullBox;
+  // Written so that a NaN position is kept (and drawn as the driver decides), never lost here.
+  return high.x < box.x || high.y < box.y || low.x > box.z || low.y > box.w;
+}
+
 void SpriteBatch::AddQuad(const SortKey& key, const DrawState& state,
                           std::span<const Vertex, 4> corners) {
   static constexpr uint32_t c_QuadIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -73,7 +88,7 @@ void SpriteBatch::AddTriangles(const SortKey& key, const DrawState& state,
       return;
     }
   }
-  if (indices.empty()) return;
+  if (indices.empty() || OutsideCullBox(vertices)) return;
   BeginItem(key, state);
   Item& item = m_Items.back();
   m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
@@ -84,7 +99,7 @@ void SpriteBatch::AddTriangles(const SortKey& key, const DrawState& state,
 
 void SpriteBatch::AddTriangleStrip(const SortKey& key, const DrawState& state,
                                    std::span<const Vertex> vertices) {
-  if (vertices.size() < 3) return;
+  if (vertices.size() < 3 || OutsideCullBox(vertices)) return;
   BeginItem(key, state);
   Item& item = m_Items.back();
   m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,8 +18,14 @@ namespace platform {
 /// what: keep pictures that are drawn together in one texture to get fewer calls.
 class SpriteBatch {
  public:
-  /// Forgets every submitted item and uniform set (keeps memory for the next frame).
+  /// Forgets every submitted item and uniform set (keeps memory for the next frame); the cull
+  /// box stays.
   void Clear();
+
+  /// Items whose vertices all lie outside this world-space box (min x, min y, max x, max y) are
+  /// dropped as they are added: what a camera cannot see costs the driver nothing. None keeps
+  /// everything.
+  void SetCullBox(std::optional<glm::vec4> box) { m_CullBox = box; }
 
   /// Registers material property values; equal sets share an index (and can share a draw call).
   uint32_t AddUniformSet(const UniformSet& set);
@@ -52,12 +59,14 @@ class SpriteBatch {
   };
 
   void BeginItem(const SortKey& key, const DrawState& state);
+  bool OutsideCullBox(std::span<const Vertex> vertices) const;
 
   std::vector<Item> m_Items;
   std::vector<Vertex> m_Vertices;
   std::vector<uint32_t> m_Indices;
   std::vector<UniformSet> m_UniformSets{UniformSet{}};
   mutable std::vector<uint32_t> m_Order;
+  std::optional<glm::vec4> m_CullBox;
 };
 
 }  // namespace platform

@@ -383,6 +383,14 @@ void GLDevice::Draw(const DrawList& list) {
   CheckErrors("draw");
 }
 
+// A window's swap submits its frame. Mesa keeps the draws into a framebuffer object queued until
+// a flush, together with every vertex buffer they read (each frame's buffers are re-specified,
+// so the old stores cannot be freed): an off-screen screen that is never read back grew by the
+// size of a frame's buffers every frame, about 0.3 MB in the sandbox.
+void GLDevice::EndFrame() {
+  if (m_OffscreenScreen) m_Gl.Flush();
+}
+
 Image GLDevice::ReadPixels(RenderTargetHandle handle) {
   const RenderTargetHandle restore = m_CurrentTarget;
   BindTarget(handle);

@@ -42,6 +42,7 @@ class GLDevice final : public RenderDevice {
   void BeginPass(const PassDesc& pass) override;
   void Draw(const DrawList& list) override;
   Image ReadPixels(RenderTargetHandle target) override;
+  void EndFrame() override;
 
   ShaderDialect Dialect() const { return m_Dialect; }
   /// The GL framebuffer that stands for the screen (0 unless offscreen), for libraries that draw

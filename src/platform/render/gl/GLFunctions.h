@@ -41,6 +41,7 @@ namespace platform {
   X(Enable, ENABLE)                                   \
   X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) \
   X(Finish, FINISH)                                   \
+  X(Flush, FLUSH)                                     \
   X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D)       \
   X(GenBuffers, GENBUFFERS)                           \
   X(GenFramebuffers, GENFRAMEBUFFERS)                 \

@@ -1,0 +1,98 @@
+/// @file Runs the game's executable in a child process, for checks of what a player or a tool
+/// sees from outside: exit status, what it printed, how much memory it took at its peak.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+/// How a run of the game ended.
+struct GameRun {
+  /// The exit status; -1 when the process died of a signal (`signal` says which) or never ran.
+  int status = -1;
+  int signal = 0;
+  /// Standard output and standard error, interleaved as written.
+  std::string output;
+  /// The process's peak resident memory, in kilobytes.
+  long peakRssKb = 0;
+};
+
+/// Runs `executable` with `arguments` in `workDir` (empty: this process's folder), its standard
+/// input from /dev/null so a run never waits for a terminal. The child plays no sound, and, in a
+/// sanitizer build, does not check for leaks: Mesa's driver leaks from a library it unloads.
+/// Answers nothing when the process cannot be started.
+inline std::optional<GameRun> RunGame(const std::string& executable, const std::vector<std::string>& arguments,
+                                      const std::string& workDir = {}) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::nullopt;
+  std::vector<std::string> owned;
+  owned.reserve(arguments.size() + 1);
+  owned.push_back(executable);
+  owned.insert(owned.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : owned) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable = *entry;
+    if (variable.rfind("ASAN_OPTIONS=", 0) != 0 && variable.rfind("SDL_AUDIODRIVER=", 0) != 0) {
+      environment.push_back(variable);
+    }
+  }
+  environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    const int devNull = open("/dev/null", O_RDONLY);
+    if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    dup2(pipeEnds[1], STDERR_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(127);
+    execve(executable.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  GameRun run;
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    const ssize_t got = read(pipeEnds[0], buffer.data(), buffer.size());
+    if (got > 0) {
+      run.output.append(buffer.data(), static_cast<size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(pipeEnds[0]);
+  int waitStatus = 0;
+  rusage usage{};
+  while (wait4(child, &waitStatus, 0, &usage) < 0) {
+    if (errno != EINTR) return std::nullopt;
+  }
+  if (WIFEXITED(waitStatus)) run.status = WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) run.signal = WTERMSIG(waitStatus);
+  run.peakRssKb = usage.ru_maxrss;
+  return run;
+}
+
+}  // namespace platform::testing
