@@ -23,6 +23,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -514,6 +515,152 @@ TEST_F(InputManagerTest, AReleaseOverAScreenElementKeepsTheNodeHeld) {
   ASSERT_EQ(Made().size(), 1u);
   EXPECT_TRUE(Made()[0].validated);
   EXPECT_EQ(input.InputCount(), 1);
+}
+
+// A release over a button leaves the node held where it was last moved. The lifted finger's last
+// position is the button's: no later frame may carry the node there, nor place anything from
+// there, in any mode. The next touch takes the node up again and its release ends it.
+TEST_F(InputManagerTest, ANodeHeldAfterAReleaseOverAScreenElementStaysWhereItWas) {
+  enum class Next {
+    FINGER_PLUS_OFFSET,   // the node goes to the new finger + offset, as the mode always puts it
+    WHERE_IT_WAS_PLUS_MOVEMENT,  // it moves from where it was by the new finger's movement
+    CANCELLED_QUIETLY,    // auto-tap: its release cancels the dragged node
+    NOTHING,              // swipe: no node at all
+    TAPPED,               // tap: each press places a node at once, nothing is held
+  };
+  struct Case {
+    const char* name;
+    Mode mode;
+    bool acceleration;
+    Next next;
+  };
+  const Case cases[] = {
+      {"SimpleOffset", Mode::SimpleOffset, false, Next::FINGER_PLUS_OFFSET},
+      {"SimpleOffset with offset acceleration", Mode::SimpleOffset, true,
+       Next::WHERE_IT_WAS_PLUS_MOVEMENT},
+      {"FixedSpawnPosition", Mode::FixedSpawnPosition, false, Next::WHERE_IT_WAS_PLUS_MOVEMENT},
+      {"ZoomIn", Mode::ZoomIn, false, Next::FINGER_PLUS_OFFSET},
+      {"AutoTap", Mode::AutoTap, false, Next::CANCELLED_QUIETLY},
+      {"Swipe", Mode::Swipe, false, Next::NOTHING},
+      {"Tap", Mode::Tap, false, Next::TAPPED},
+  };
+  const glm::vec3 button{-2.0f, -3.0f, 0.0f};
+  const glm::vec3 between{-1.0f, -1.5f, 0.0f};  // free space on the way to the button
+  const glm::vec3 again{1.5f, 1.0f, 0.0f};      // where the next touch goes down
+  const glm::vec3 moved{0.3f, 0.2f, 0.0f};      // and how far it moves
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::SceneObject& element = ScreenElementOver(button, {160.0f, 100.0f});
+    element.AddComponent<platform::ui::Image>();
+    InputManager& input = Input([&](InputManager& i) {
+      i.m_InputType = c.mode;
+      i.m_SpamDelay = c.mode == Mode::AutoTap ? 0.25f : 0.1f;
+      i.m_BallSpawnPos = {0.0f, 1.5f};
+      i.m_UseOffsetAcceleration = c.acceleration;
+    });
+    Frames(10);
+    Press();          // on free space
+    MoveTo(between);  // the node follows
+    const bool holds = c.mode != Mode::Swipe && c.mode != Mode::Tap;
+    const glm::vec3 before = DraggedPosition();
+    if (holds) {
+      ASSERT_FALSE(std::isnan(before.x)) << "a node is held";
+    }
+    MoveTo(button);  // over the button the frames are the UI's
+    Release(button);
+    const std::size_t madeBefore = Made().size();
+    EXPECT_EQ(input.m_InputPhase, c.mode == Mode::Tap ? Phase::WAITING : Phase::GRABED);
+
+    int firstMoved = 0;  // the first idle frame that moved the node, if any
+    glm::vec3 movedTo{0.0f};
+    for (int frame = 1; frame <= 40; ++frame) {
+      Frames(1);
+      if (!holds || firstMoved != 0) continue;
+      if (glm::distance(glm::vec2(DraggedPosition()), glm::vec2(before)) >= c_Tolerance) {
+        firstMoved = frame;
+        movedTo = DraggedPosition();
+      }
+    }
+    EXPECT_EQ(firstMoved, 0) << "moved to (" << movedTo.x << ", " << movedTo.y << ") from ("
+                             << before.x << ", " << before.y << ") with no finger down";
+    EXPECT_EQ(Made().size(), madeBefore) << "nothing is placed while no finger is down";
+    EXPECT_EQ(ValidatedCount(), c.mode == Mode::Tap ? 1 : 0);
+    EXPECT_EQ(input.m_InputPhase, c.mode == Mode::Tap ? Phase::WAITING : Phase::GRABED)
+        << "the node stays held until the next touch ends it";
+
+    Press(again);
+    MoveTo(again + moved);
+    Frames(10);
+    Release(again + moved);
+    EXPECT_EQ(input.m_InputPhase, Phase::WAITING) << "the next touch's release ends the hold";
+    const std::vector<NodeRecord> made = Made();
+    switch (c.next) {
+      case Next::FINGER_PLUS_OFFSET:
+      case Next::WHERE_IT_WAS_PLUS_MOVEMENT:
+        ASSERT_EQ(made.size(), 1u);
+        ASSERT_TRUE(made[0].validated);
+        ExpectNear(made[0].validatedAt,
+                   c.next == Next::FINGER_PLUS_OFFSET ? again + moved + glm::vec3(c_Offset, 0.0f)
+                                                      : before + moved,
+                   "placed by the next touch");
+        break;
+      case Next::CANCELLED_QUIETLY:
+        ASSERT_EQ(made.size(), 1u) << "no automatic placement: 12 frames held since";
+        EXPECT_TRUE(made[0].CancelledQuietly());
+        break;
+      case Next::NOTHING:
+        EXPECT_TRUE(made.empty());
+        break;
+      case Next::TAPPED:
+        ASSERT_EQ(made.size(), 2u);
+        EXPECT_TRUE(made[0].validated && made[1].validated);
+        ExpectNear(made[1].validatedAt, again, "tapped at the next press");
+        break;
+    }
+
+    platform::Destroy(element.transform().parent()->gameObject());
+    DropInputAndNodes();
+  }
+}
+
+TEST_F(InputManagerTest, TheTouchThatTakesUpAHeldNodeStartsANewHold) {
+  const glm::vec3 button{-2.0f, -3.0f, 0.0f};
+  ScreenElementOver(button, {160.0f, 100.0f}).AddComponent<platform::ui::Image>();
+  InputManager& input = Input([](InputManager& i) {
+    i.m_InputType = Mode::FixedSpawnPosition;
+    i.m_SpamDelay = 0.25f;
+  });
+  Press();
+  Frames(20);  // longer than the delay
+  MoveTo(button);
+  Release(button);
+  Frames(20);
+  ASSERT_EQ(input.m_InputPhase, Phase::GRABED);
+  Touch(2);  // 4/64 s: a quick tap, whatever the first touch held
+  ASSERT_EQ(Made().size(), 1u);
+  EXPECT_TRUE(Made()[0].CancelledWithFeedback());
+  EXPECT_EQ(input.m_InputPhase, Phase::WAITING);
+  EXPECT_EQ(input.InputCount(), 0);
+}
+
+TEST_F(InputManagerTest, SlowMotionComesBackWithTheTouchThatTakesUpAHeldNode) {
+  const glm::vec3 button{-2.0f, -3.0f, 0.0f};
+  ScreenElementOver(button, {160.0f, 100.0f}).AddComponent<platform::ui::Image>();
+  InputManager& input = Input(SlowMotion);
+  Frames(20);
+  Press();
+  Frames(20);
+  MoveTo(button);
+  Release(button);
+  EXPECT_FLOAT_EQ(platform::Time::timeScale, 1.0f) << "the finger is up: full speed";
+  Frames(5);
+  EXPECT_FALSE(input.IsFreezingTime());
+  Press();
+  Frames(20);
+  EXPECT_LT(platform::Time::timeScale, 0.9f) << "held again, slowed again";
+  Release();
+  EXPECT_FLOAT_EQ(platform::Time::timeScale, 1.0f);
+  EXPECT_EQ(ValidatedCount(), 1);
 }
 
 // --- Magnified view ------------------------------------------------------------------------------

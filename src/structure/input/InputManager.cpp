@@ -165,9 +165,7 @@ void InputManager::ShowZoom(bool cameraOn, bool viewOn) {
 bool InputManager::IsObstructedByUI() const {
   // Only a pointer touching the screen can be over a screen element: a lifted finger's last
   // position says nothing about the next touch.
-  const bool touching = platform::Input::GetPointerDown(0) || platform::Input::GetPointer(0) ||
-                        platform::Input::GetPointerUp(0);
-  if (!touching) return false;
+  if (!PrimaryPointerTouches()) return false;
   for (const platform::ui::RaycastResult& hit :
        platform::ui::UIRaycaster::RaycastAll(platform::Input::PointerPosition(0))) {
     const platform::SceneObject* object = hit.object.Get();
@@ -303,7 +301,19 @@ void InputManager::UpdateGrabbed() {
     ForgetDraggedBall();
     return;
   }
-  GetFingerPos();
+  if (!PrimaryPointerTouches()) {
+    // A release over a screen element left the node held with no finger down. The pointer's
+    // last position is where it was lifted, over that element: nothing follows it, nothing is
+    // placed from there, and a hold is not measured while nothing holds. Time since the last
+    // placement still runs.
+    if (!TimerMeasuresHold()) m_SpamTimer += platform::Time::deltaTime;
+    return;
+  }
+  if (platform::Input::GetMouseButtonDown(c_PrimaryButton)) {
+    PickUpHeldBall();
+  } else {
+    GetFingerPos();
+  }
   if (m_InputType == InputModes::ZoomIn) UpdateZoom();
   MoveDraggedBall();
 
@@ -400,6 +410,22 @@ void InputManager::Release() {
       break;
   }
   ForgetDraggedBall();
+}
+
+bool InputManager::PrimaryPointerTouches() {
+  return platform::Input::GetPointerDown(0) || platform::Input::GetPointer(0) ||
+         platform::Input::GetPointerUp(0);
+}
+
+void InputManager::PickUpHeldBall() {
+  GetFingerPos();
+  // The finger's travel while it was up is no movement of the node.
+  m_PrevFingerPos = m_FingerPos;
+  // The spawn mode moves its node by the finger's movement from where the node is now.
+  if (m_InputType == InputModes::FixedSpawnPosition) m_Offset = m_BallPos - m_FingerPos;
+  // A new touch is a new hold; slow motion comes back with the finger, as at a press.
+  if (TimerMeasuresHold()) m_SpamTimer = 0.0f;
+  if (m_InputType == InputModes::SimpleOffset && m_UseTimeFreeze) FreezeTime();
 }
 
 bool InputManager::PrimaryPointerCanceled() const {

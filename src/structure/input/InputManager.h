@@ -35,7 +35,9 @@ class InputLevelInfo;
 ///
 /// Each frame (Update, after the UI has seen the pointer): nothing while the input is off or
 /// the pointer is pressed over a UI element that catches touches. WAITING makes the node when
-/// the pointer goes down; GRABED moves it and ends the touch when the pointer goes up.
+/// the pointer goes down; GRABED moves it and ends the touch when the pointer goes up. A release
+/// over such an element leaves the node held where it was; with no finger down nothing moves it,
+/// and the next touch takes it up again and ends it on its release.
 class InputManager : public SingletonMB<InputManager>, public InputControl {
  public:
   /// Where the touch handling stands.
@@ -191,6 +193,11 @@ class InputManager : public SingletonMB<InputManager>, public InputControl {
   void CancelTouch();
   /// The touch holds no node any more: its slot is forgotten and the magnified view hidden.
   void ForgetDraggedBall();
+  /// The primary pointer is down, held or released this frame.
+  static bool PrimaryPointerTouches();
+  /// A new touch takes up the node that a release over a screen element left held: the node
+  /// starts from where it is, not from where the last finger was lifted.
+  void PickUpHeldBall();
   /// The primary pointer was taken away by the system this frame rather than lifted.
   bool PrimaryPointerCanceled() const;
   void MoveDraggedBall();
