@@ -9,7 +9,6 @@
 #include "core/singletons/SingletonMB.h"
 #include "automation/StateDump.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
@@ -195,9 +194,9 @@ void GameApp::WireServices() {
   m_Engine.AddStage(*m_UIStage);
 
   platform::AudioSystem& audio = platform::Audio::System();
-  audio.SetBackend(platform::AudioDevice::Open());
   platform::ClipSynth::AddStandardClips(audio.clips());
   m_AudioStage = std::make_unique<platform::AudioStage>(audio);
+  m_AudioStage->OpenDeviceInBackground();
   m_Engine.AddStage(*m_AudioStage);
 
   m_Engine.AddStage(*m_RenderStage);
@@ -266,6 +265,7 @@ void GameApp::RunFrame() {
   m_LastDelta = delta;
   m_Engine.RunFrame(delta);
   PresentFrame();
+  m_StartupReport.AfterFrame();
   // A window paces itself to the target frame rate (vsync alone is not always granted).
   if (!m_Options.headless) m_Limiter.WaitForNextFrame();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AppOptions.h"
+#include "StartupReport.h"
 #include "automation/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioStage.h"
@@ -70,6 +71,7 @@ class GameApp final : public AutomationHost {
   float m_LastDelta = 0.0f;
   std::chrono::steady_clock::time_point m_LastFrameAt{};
   platform::FrameLimiter m_Limiter;
+  StartupReport m_StartupReport{StartupReport::ProcessStart()};
 };
 
 }  // namespace app

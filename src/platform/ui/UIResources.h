@@ -1,6 +1,7 @@
 /// @file What UI elements draw and measure with: the named pictures and the typeface.
 #pragma once
 
+#include "platform/render/text/Font.h"
 #include "platform/render/texture/TextureLibrary.h"
 #include "platform/ui/text/TextFace.h"
 
@@ -14,8 +15,9 @@ class UIResources {
   static platform::TextureLibrary* Textures() { return s_Textures; }
   static void SetFaces(TextFaces* faces);
   static TextFaces& Faces();
-  /// Changes whenever the faces change, so cached text layouts are redone.
-  static unsigned FacesVersion() { return s_FacesVersion; }
+  /// Changes whenever the faces change or a glyph atlas grows (moving every glyph's texture
+  /// coordinates), so cached text layouts are redone.
+  static unsigned FacesVersion() { return s_FacesVersion + platform::Font::AtlasGeneration(); }
   /// No textures, the stand-in faces.
   static void Reset();
 

@@ -1,11 +1,15 @@
 /// @file Opening the sound output: a device when there is one, silence and one warning when not.
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/audio/AudioStage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -53,6 +57,26 @@ TEST(AudioDeviceTest, TheDummyDriverPlaysThroughSdlMixer) {
   audio.SetPaused(false);
   audio.StopAll();
   EXPECT_EQ(log.Count(LogLevel::WARNING) + log.Count(LogLevel::ERROR), 0);
+}
+
+// The first frames never wait for the sound device: the game plays silent until the device is
+// open, then the stage puts it in place on the next frame without losing the mixer's settings.
+TEST(AudioDeviceTest, ABackgroundOpeningTakesOverOnTheFrameItIsReady) {
+  AudioSystem audio;
+  audio.clips().Add("pop", std::make_shared<const AudioClip>(ClipSynth::Pop()));
+  AudioStage stage(audio);
+  AudioDeviceSettings settings;
+  settings.driver = "dummy";
+  stage.OpenDeviceInBackground(settings);
+  EXPECT_TRUE(audio.PlayOneShot("pop")) << "sounds asked for meanwhile play silent";
+  // The opening itself takes milliseconds with the dummy driver; the bound only stops a hang.
+  for (int frame = 0; stage.DevicePending() && frame < 5000; ++frame) {
+    stage.AfterUpdate();
+    if (stage.DevicePending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(stage.DevicePending());
+  EXPECT_EQ(audio.backend().name(), "SDL_mixer");
+  EXPECT_TRUE(audio.PlayOneShot("pop"));
 }
 
 }  // namespace

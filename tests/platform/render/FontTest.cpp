@@ -126,6 +126,47 @@ TEST_F(FontTest, NewGlyphsGoIntoTheAtlasOnFirstUse) {
   EXPECT_GT(m_Font->GetGlyph(U' ').advance, 0.0f);
 }
 
+// Fitting a label tries many sizes: measuring one must not make its picture.
+TEST_F(FontTest, MeasuringMakesNoPicturesAndDrawingMakesOnlyWhatItNeeds) {
+  const float width = m_Font->Measure("Measure me, wrap me").x;
+  EXPECT_EQ(m_Font->LineWidth(U"AV"), m_Font->Advance(U'A') + m_Font->Advance(U'V') + m_Font->Kerning(U'A', U'V'));
+  EXPECT_TRUE(m_Font->Atlas().Empty()) << "no glyph drawn, no atlas";
+  EXPECT_EQ(m_Font->Advance(U'M'), m_Font->GetGlyph(U'M').advance) << "the same advance either way";
+  EXPECT_FALSE(m_Font->Atlas().Empty());
+  EXPECT_LE(m_Font->Atlas().Width(), 256) << "a small first atlas";
+  EXPECT_EQ(m_Font->Measure("Measure me, wrap me").x, width);
+}
+
+// The atlas doubles when full: every glyph keeps its pixels and its place, only the texture
+// coordinates change, and a layout made across a growth has none stale.
+TEST_F(FontTest, AGrowingAtlasKeepsEveryGlyph) {
+  const Glyph first = m_Font->GetGlyph(U'Q');
+  std::vector<Rgba8> ink;
+  for (int y = 0; y < first.atlasRect.height; ++y) {
+    for (int x = 0; x < first.atlasRect.width; ++x) ink.push_back(m_Font->Atlas().At(first.atlasRect.x + x, first.atlasRect.y + y));
+  }
+  const int side = m_Font->Atlas().Width();
+  const unsigned generation = Font::AtlasGeneration();
+  std::string text;
+  for (char32_t c = U'!'; c <= U'~'; ++c) text += static_cast<char>(c);
+  text += "\u00C0\u00C1\u00C2\u00C3\u00C4\u00C5\u00C6\u00C7\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF"
+          "\u00D0\u00D1\u00D2\u00D3\u00D4\u00D5\u00D6\u00D8\u00D9\u00DA\u00DB\u00DC\u00DD\u00DE\u00DF";
+  const TextLayout layout = m_Font->Layout(text);
+  EXPECT_GT(m_Font->Atlas().Width(), side) << "126 glyphs at 32 px do not fit the first atlas";
+  EXPECT_GT(Font::AtlasGeneration(), generation);
+  const Glyph& again = m_Font->GetGlyph(U'Q');
+  EXPECT_EQ(again.atlasRect, first.atlasRect);
+  size_t i = 0;
+  for (int y = 0; y < again.atlasRect.height; ++y) {
+    for (int x = 0; x < again.atlasRect.width; ++x) {
+      EXPECT_EQ(m_Font->Atlas().At(again.atlasRect.x + x, again.atlasRect.y + y), ink[i++]);
+    }
+  }
+  for (const GlyphQuad& quad : layout.quads) {
+    EXPECT_EQ(quad.uv, m_Font->GlyphUv(m_Font->GetGlyph(quad.codepoint))) << static_cast<char>(quad.codepoint);
+  }
+}
+
 TEST_F(FontTest, MissingGlyphDrawsTheReplacementCharacter) {
   const Glyph& missing = m_Font->GetGlyph(U'\u4E00');  // not in DejaVu Sans
   const Glyph& replacement = m_Font->GetGlyph(U'\uFFFD');
@@ -148,6 +189,8 @@ TEST(FontLibraryTest, CachesFontsAndReuploadsTheAtlasOnlyWhenItChanged) {
   ASSERT_NE(bold, nullptr);
   EXPECT_EQ(fonts.Get(FontStyle::BOLD, 24), bold) << "one font per style and size";
   EXPECT_NE(fonts.Get(FontStyle::REGULAR, 24), bold);
+  EXPECT_FALSE(fonts.AtlasTexture(*bold)) << "nothing drawn yet, no texture";
+  bold->GetGlyph(U'A');
   const TextureHandle atlas = fonts.AtlasTexture(*bold);
   EXPECT_TRUE(atlas);
   const int uploads = device.Stats().textureUploads;

@@ -125,6 +125,42 @@ TEST_F(GLDeviceTest, TextureCoordinatesAreYUp) {
   s_Device->DestroyTexture(state.texture);
 }
 
+// A mipmapped picture drawn far smaller than it is samples its smaller levels: a one-pixel
+// checkerboard shown at an eighth of its size reads as grey, not as black (a missing level) nor
+// as one of its squares.
+TEST_F(GLDeviceTest, MipmapsCarryTheMeanOfThePicture) {
+  Image checker(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) checker.Set(x, y, (x + y) % 2 == 0 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255});
+  }
+  DrawState state;
+  state.texture = s_Device->CreateTexture(checker, {TextureFilter::LINEAR, TextureWrap::CLAMP, true});
+  AddPixelRect({0, 0, 8, 8}, state, {1, 1, 1, 1});
+  const Image image = DrawAndRead({1, 0, 0, 1});
+  ExpectPixel(image, 4, 4, {128, 128, 128, 255}, "the minified checkerboard");
+  s_Device->DestroyTexture(state.texture);
+}
+
+TEST(ImageTest, HalfSizeAveragesEachBlockAndKeepsAtLeastOnePixel) {
+  Image picture(3, 2);
+  picture.Set(0, 0, {200, 0, 0, 200});
+  picture.Set(1, 0, {0, 0, 0, 0});
+  picture.Set(0, 1, {100, 100, 0, 100});
+  picture.Set(1, 1, {0, 0, 0, 0});
+  picture.Set(2, 0, {255, 255, 255, 255});
+  const Image half = picture.HalfSize();
+  ASSERT_EQ(half.Width(), 1);
+  ASSERT_EQ(half.Height(), 1);
+  EXPECT_EQ(half.At(0, 0), (Rgba8{75, 25, 0, 75})) << "the mean of the top-left 2x2 block";
+  const Image one = half.HalfSize();
+  EXPECT_EQ(one.Width(), 1);
+  EXPECT_EQ(one.At(0, 0), half.At(0, 0)) << "a single pixel stays as it is";
+  const Image strip = Image(8, 1, {10, 20, 30, 40}).HalfSize();
+  EXPECT_EQ(strip.Width(), 4);
+  EXPECT_EQ(strip.Height(), 1);
+  EXPECT_EQ(strip.At(3, 0), (Rgba8{10, 20, 30, 40}));
+}
+
 TEST_F(GLDeviceTest, ScissorAndViewportUseTopLeftPixels) {
   DrawState clipped;
   clipped.scissor = {true, {0, 0, 16, 16}};

@@ -106,22 +106,28 @@ int GLDevice::CheckErrors(const char* where) {
 }
 
 void GLDevice::Upload(Texture& texture, const Image& image) {
-  // GL's first row is v = 0, the bottom: flipped, an uploaded picture has the same orientation as
-  // one a render target drew, and texture coordinates are y up like the world.
-  Image bottomFirst = image;
-  bottomFirst.FlipRows();
   m_Gl.ActiveTexture(GL_TEXTURE0);
   m_Gl.BindTexture(GL_TEXTURE_2D, texture.id);
   m_Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  m_Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-                  GL_UNSIGNED_BYTE, bottomFirst.Data());
+  // GL's first row is v = 0, the bottom: flipped, an uploaded picture has the same orientation as
+  // one a render target drew, and texture coordinates are y up like the world. Mipmap levels are
+  // made here rather than by glGenerateMipmap, which costs a software driver a compiled blit
+  // shader (a sixth of a second at start-up on llvmpipe) and gives the same box filter.
+  Image level = image;
+  for (GLint index = 0;; ++index) {
+    Image bottomFirst = level;
+    bottomFirst.FlipRows();
+    m_Gl.TexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bottomFirst.Data());
+    if (!texture.sampling.mipmaps || (level.Width() == 1 && level.Height() == 1)) break;
+    level = level.HalfSize();
+  }
   const GLint wrap = texture.sampling.wrap == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(texture.sampling));
   m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                      texture.sampling.filter == TextureFilter::NEAREST ? GL_NEAREST : GL_LINEAR);
   m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (texture.sampling.mipmaps) m_Gl.GenerateMipmap(GL_TEXTURE_2D);
   texture.size = {image.Width(), image.Height()};
   ++m_Stats.textureUploads;
 }

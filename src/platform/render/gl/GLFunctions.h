@@ -47,7 +47,6 @@ namespace platform {
   X(GenFramebuffers, GENFRAMEBUFFERS)                 \
   X(GenTextures, GENTEXTURES)                         \
   X(GenVertexArrays, GENVERTEXARRAYS)                 \
-  X(GenerateMipmap, GENERATEMIPMAP)                   \
   X(GetActiveUniform, GETACTIVEUNIFORM)               \
   X(GetError, GETERROR)                               \
   X(GetIntegerv, GETINTEGERV)                         \

@@ -17,11 +17,19 @@ namespace {
 constexpr int c_Padding = 1;  // keeps neighbours out of a glyph's linear filtering
 
 /// Room for about 256 glyphs, as a power of two no larger than what every GLES 3 device supports.
-int AtlasSide(float lineHeight) {
+int MaxAtlasSide(float lineHeight) {
   const int wanted = 16 * (static_cast<int>(std::ceil(lineHeight)) + 2 * c_Padding);
   int side = 256;
   while (side < wanted && side < 2048) side *= 2;
   return side;
+}
+
+/// Room for a label's worth of glyphs (about 16): most sizes never need more.
+int FirstAtlasSide(float lineHeight, int maxSide) {
+  const int wanted = 4 * (static_cast<int>(std::ceil(lineHeight)) + 2 * c_Padding);
+  int side = 64;
+  while (side < wanted && side < maxSide) side *= 2;
+  return std::min(side, maxSide);
 }
 
 struct LineRange {
@@ -56,11 +64,9 @@ Font::Font(TTF_Font* font, int pixelSize, std::string path)
   m_LineHeight = static_cast<float>(TTF_FontLineSkip(m_Font));
   m_Ascent = static_cast<float>(TTF_FontAscent(m_Font));
   m_Descent = static_cast<float>(-TTF_FontDescent(m_Font));
-  const int side = AtlasSide(m_LineHeight);
-  m_Atlas = Image(side, side);
+  m_MaxAtlasSide = MaxAtlasSide(m_LineHeight);
   m_Fallback =
       TTF_GlyphIsProvided32(m_Font, c_ReplacementCharacter) ? c_ReplacementCharacter : U'?';
-  for (char32_t c = 32; c < 127; ++c) Rasterise(c);
 }
 
 Font::~Font() {
@@ -73,13 +79,46 @@ const Glyph& Font::GetGlyph(char32_t codepoint) {
   return it != m_Glyphs.end() ? it->second : Rasterise(codepoint);
 }
 
+float Font::Advance(char32_t codepoint) {
+  if (const auto it = m_Glyphs.find(codepoint); it != m_Glyphs.end()) return it->second.advance;
+  if (const auto it = m_Advances.find(codepoint); it != m_Advances.end()) return it->second;
+  if (codepoint != m_Fallback && !TTF_GlyphIsProvided32(m_Font, codepoint)) {
+    return m_Advances[codepoint] = Advance(m_Fallback);
+  }
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  TTF_GlyphMetrics32(m_Font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+  return m_Advances[codepoint] = static_cast<float>(advance);
+}
+
+// Doubles the atlas, keeping every glyph at its pixel place; only their texture coordinates
+// change.
+bool Font::GrowAtlas() {
+  const int side = m_Atlas.Width() == 0 ? FirstAtlasSide(m_LineHeight, m_MaxAtlasSide) : m_Atlas.Width() * 2;
+  if (side > m_MaxAtlasSide) return false;
+  Image grown(side, side);
+  grown.Blit(m_Atlas, 0, 0);
+  const bool hadGlyphs = m_Atlas.Width() > 0;
+  m_Atlas = std::move(grown);
+  if (hadGlyphs) ++s_AtlasGeneration;
+  return true;
+}
+
 bool Font::Reserve(glm::ivec2 size, IntRect& rect) {
   const glm::ivec2 padded = size + 2 * c_Padding;
-  if (m_ShelfCursor.x + padded.x > m_Atlas.Width()) {
-    m_ShelfCursor = {0, m_ShelfCursor.y + m_ShelfHeight};
-    m_ShelfHeight = 0;
+  for (;;) {
+    glm::ivec2 cursor = m_ShelfCursor;
+    int shelf = m_ShelfHeight;
+    if (cursor.x + padded.x > m_Atlas.Width()) {
+      cursor = {0, cursor.y + shelf};
+      shelf = 0;
+    }
+    if (padded.x <= m_Atlas.Width() && cursor.y + padded.y <= m_Atlas.Height()) {
+      m_ShelfCursor = cursor;
+      m_ShelfHeight = shelf;
+      break;
+    }
+    if (!GrowAtlas()) return false;
   }
-  if (padded.x > m_Atlas.Width() || m_ShelfCursor.y + padded.y > m_Atlas.Height()) return false;
   rect = {m_ShelfCursor.x + c_Padding, m_ShelfCursor.y + c_Padding, size.x, size.y};
   m_ShelfCursor.x += padded.x;
   m_ShelfHeight = std::max(m_ShelfHeight, padded.y);
@@ -147,13 +186,14 @@ float Font::LineWidth(std::u32string_view line) {
   float width = 0.0f;
   char32_t previous = 0;
   for (char32_t c : line) {
-    width += Kerning(previous, c) + GetGlyph(c).advance;
+    width += Kerning(previous, c) + Advance(c);
     previous = c;
   }
   return width;
 }
 
 glm::vec4 Font::GlyphUv(const Glyph& glyph) const {
+  if (m_Atlas.Empty()) return glm::vec4(0.0f);
   const auto width = static_cast<float>(m_Atlas.Width());
   const auto height = static_cast<float>(m_Atlas.Height());
   const IntRect& r = glyph.atlasRect;
@@ -162,7 +202,16 @@ glm::vec4 Font::GlyphUv(const Glyph& glyph) const {
 }
 
 glm::vec2 Font::Measure(std::string_view utf8) {
-  return Layout(utf8).size;
+  const std::u32string text = DecodeUtf8(utf8);
+  glm::vec2 size{0.0f};
+  size_t begin = 0;
+  for (;;) {
+    const size_t end = std::min(text.find(U'\n', begin), text.size());
+    size.x = std::max(size.x, LineWidth(std::u32string_view(text).substr(begin, end - begin)));
+    size.y += m_LineHeight;
+    if (end == text.size()) return size;
+    begin = end + 1;
+  }
 }
 
 TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options) {
@@ -186,7 +235,7 @@ TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options)
       char32_t previous = 0;
       for (size_t i = lineStart; i < paragraphEnd; ++i) {
         const char32_t c = text[i];
-        const float wider = width + Kerning(previous, c) + GetGlyph(c).advance;
+        const float wider = width + Kerning(previous, c) + Advance(c);
         if (maxWidth > 0.0f && wider > maxWidth && i > lineStart && c != U' ') {
           end = lastSpace != std::u32string::npos ? lastSpace : i;
           next = lastSpace != std::u32string::npos ? lastSpace + 1 : i;
@@ -218,6 +267,7 @@ TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options)
                             : options.align == TextAlign::RIGHT ? 1.0f
                                                                 : 0.0f;
 
+  const unsigned generation = s_AtlasGeneration;
   for (size_t l = 0; l < lines.size(); ++l) {
     float pen = std::round((box - widths[l]) * alignFactor);
     const float top = static_cast<float>(l) * m_LineHeight;
@@ -240,6 +290,10 @@ TextLayout Font::Layout(std::string_view utf8, const TextLayoutOptions& options)
       pen += glyph.advance;
       previous = c;
     }
+  }
+  // A glyph rasterised on the way may have grown the atlas under the quads placed before it.
+  if (generation != s_AtlasGeneration) {
+    for (GlyphQuad& quad : layout.quads) quad.uv = GlyphUv(GetGlyph(quad.codepoint));
   }
   return layout;
 }

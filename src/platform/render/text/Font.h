@@ -57,8 +57,10 @@ struct TextLayout {
   int lines = 0;
 };
 
-/// A font at a pixel size. Glyphs are rasterised white-on-transparent into one atlas picture the
-/// first time they are used (printable ASCII up front), so drawing text is one texture.
+/// A font at a pixel size. Measuring reads metrics only; a glyph is rasterised white-on-
+/// transparent into the font's one atlas picture the first time it is drawn, so drawing text is
+/// one texture. The atlas starts small and doubles when full (up to 2048 pixels a side): a size
+/// tried while fitting a label, but never drawn, costs no picture at all.
 class Font {
  public:
   /// Opens a TrueType file; a missing or broken file is logged and answers null.
@@ -75,8 +77,11 @@ class Font {
   /// Extent below the baseline (positive).
   float Descent() const { return m_Descent; }
 
-  /// The glyph of a code point; one the font lacks is drawn as U+FFFD (or '?').
+  /// The glyph of a code point, rasterised into the atlas; one the font lacks is drawn as U+FFFD
+  /// (or '?').
   const Glyph& GetGlyph(char32_t codepoint);
+  /// The pen advance of a code point (before kerning), without rasterising it.
+  float Advance(char32_t codepoint);
   /// Extra advance between two neighbouring glyphs (usually zero or negative).
   float Kerning(char32_t left, char32_t right);
 
@@ -86,16 +91,21 @@ class Font {
   glm::vec2 Measure(std::string_view utf8);
   TextLayout Layout(std::string_view utf8, const TextLayoutOptions& options = {});
 
-  /// The atlas picture, premultiplied white; its version changes whenever glyphs are added.
+  /// The atlas picture, premultiplied white (empty until a glyph is drawn); its version changes
+  /// whenever glyphs are added.
   const Image& Atlas() const { return m_Atlas; }
   uint32_t AtlasVersion() const { return m_AtlasVersion; }
-  /// Texture coordinates of a glyph (u0, v0, u1, v1), y up like every texture.
+  /// Texture coordinates of a glyph (u0, v0, u1, v1), y up like every texture. They change when
+  /// the atlas grows.
   glm::vec4 GlyphUv(const Glyph& glyph) const;
+  /// Counts atlas growths of every font: texture coordinates computed before it changed are stale.
+  static unsigned AtlasGeneration() { return s_AtlasGeneration; }
 
  private:
   Font(TTF_Font* font, int pixelSize, std::string path);
   const Glyph& Rasterise(char32_t codepoint);
   bool Reserve(glm::ivec2 size, IntRect& rect);
+  bool GrowAtlas();
   std::vector<std::u32string> WrapLines(const std::u32string& text, float maxWidth);
 
   TTF_Font* m_Font = nullptr;
@@ -105,12 +115,16 @@ class Font {
   float m_Ascent = 0.0f;
   float m_Descent = 0.0f;
   std::map<char32_t, Glyph> m_Glyphs;
+  std::map<char32_t, float> m_Advances;
   char32_t m_Fallback = U'?';
   Image m_Atlas;
   uint32_t m_AtlasVersion = 0;
   glm::ivec2 m_ShelfCursor{0};
   int m_ShelfHeight = 0;
   bool m_AtlasFullReported = false;
+  int m_MaxAtlasSide = 256;
+
+  static inline unsigned s_AtlasGeneration = 0;
 };
 
 }  // namespace platform

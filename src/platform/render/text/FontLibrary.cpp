@@ -23,6 +23,7 @@ Font* FontLibrary::Get(FontStyle style, int pixelSize) {
 TextureHandle FontLibrary::AtlasTexture(const Font& font) {
   for (auto& [key, entry] : m_Fonts) {
     if (entry.font.get() != &font) continue;
+    if (font.Atlas().Empty()) return {};
     if (!entry.texture) {
       entry.texture = m_Device.CreateTexture(font.Atlas(), {});
       entry.uploadedVersion = font.AtlasVersion();

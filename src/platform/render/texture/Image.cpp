@@ -74,6 +74,23 @@ void Image::FlipRows() {
   }
 }
 
+Image Image::HalfSize() const {
+  Image half(std::max(1, m_Width / 2), std::max(1, m_Height / 2));
+  for (int y = 0; y < half.m_Height; ++y) {
+    for (int x = 0; x < half.m_Width; ++x) {
+      const int x0 = std::min(2 * x, m_Width - 1);
+      const int x1 = std::min(2 * x + 1, m_Width - 1);
+      const int y0 = std::min(2 * y, m_Height - 1);
+      const int y1 = std::min(2 * y + 1, m_Height - 1);
+      const Rgba8 a = At(x0, y0), b = At(x1, y0), c = At(x0, y1), d = At(x1, y1);
+      Rgba8 mean{};
+      for (size_t i = 0; i < 4; ++i) mean[i] = static_cast<uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+      half.Set(x, y, mean);
+    }
+  }
+  return half;
+}
+
 Rgba8 PremultipliedPixel(const glm::vec4& straight) {
   const float a = std::clamp(straight.a, 0.0f, 1.0f);
   return {ToByte(straight.r * a), ToByte(straight.g * a), ToByte(straight.b * a), ToByte(a)};

@@ -33,6 +33,9 @@ class Image {
   void Blit(const Image& source, int x, int y);
   /// The picture turned upside down (GL reads rows bottom first).
   void FlipRows();
+  /// The next smaller mipmap level: half the size (rounded down, at least 1), each pixel the
+  /// rounded mean of the up to 2x2 pixels it covers. Premultiplied pixels average exactly.
+  Image HalfSize() const;
 
   const uint8_t* Data() const { return m_Pixels.data(); }
   uint8_t* Data() { return m_Pixels.data(); }

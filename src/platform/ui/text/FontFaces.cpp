@@ -23,6 +23,7 @@ class FontFaces::Face final : public TextFace {
     }
     return out;
   }
+  float Advance(char32_t codepoint) override { return m_Font.Advance(codepoint); }
   float Kerning(char32_t left, char32_t right) override { return m_Font.Kerning(left, right); }
   TextureHandle Texture() override { return m_Fonts.AtlasTexture(m_Font); }
 

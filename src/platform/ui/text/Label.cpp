@@ -74,7 +74,7 @@ float Label::FitFontSize(const LayoutKey& key) {
   const auto fits = [&](float size) {
     TextSettings settings = SettingsAt(size, key);
     settings.truncate = false;
-    const RichTextLayout trial = LayOutRichText(Parsed(), settings, UIResources::Faces());
+    const RichTextLayout trial = MeasureRichText(Parsed(), settings, UIResources::Faces());
     return trial.size.x <= key.box.x + c_FitTolerance && trial.size.y <= key.box.y + c_FitTolerance;
   };
   // Larger sizes never fit better, so the largest fitting whole size is found by halving.
@@ -100,6 +100,12 @@ const RichTextLayout& Label::Layout() {
   const float size = key.autoSize ? FitFontSize(key) : key.fontSize;
   m_ResolvedSize = size > 0.0f && std::isfinite(size) ? size : 1.0f;
   m_Layout = LayOutRichText(Parsed(), SettingsAt(m_ResolvedSize, key), UIResources::Faces());
+  // A glyph drawn for the first time may have grown its atlas, moving the texture coordinates
+  // of the glyphs placed before it: once every glyph has its place, one more pass is exact.
+  if (UIResources::FacesVersion() != key.faces) {
+    m_LayoutKey.faces = UIResources::FacesVersion();
+    m_Layout = LayOutRichText(Parsed(), SettingsAt(m_ResolvedSize, key), UIResources::Faces());
+  }
   return m_Layout;
 }
 
@@ -114,10 +120,10 @@ glm::vec2 Label::GetPreferredSize() {
   TextSettings settings = SettingsAt(size, key);
   settings.truncate = false;
   settings.wrap = false;
-  const glm::vec2 unwrapped = LayOutRichText(Parsed(), settings, UIResources::Faces()).size;
+  const glm::vec2 unwrapped = MeasureRichText(Parsed(), settings, UIResources::Faces()).size;
   if (!key.wrap) return unwrapped;
   settings.wrap = true;
-  return {unwrapped.x, LayOutRichText(Parsed(), settings, UIResources::Faces()).size.y};
+  return {unwrapped.x, MeasureRichText(Parsed(), settings, UIResources::Faces()).size.y};
 }
 
 std::vector<std::pair<std::string, UIRect>> Label::LinkBoxes() {

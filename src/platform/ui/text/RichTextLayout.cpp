@@ -32,8 +32,9 @@ int PixelSize(float canvasUnits, float canvasScale) {
 
 class Layouter {
  public:
-  Layouter(const RichText& text, const TextSettings& settings, TextFaces& faces)
-      : m_Text(text),
+  Layouter(const RichText& text, const TextSettings& settings, TextFaces& faces, bool placeGlyphs)
+      : m_PlaceGlyphs(placeGlyphs),
+        m_Text(text),
         m_Settings(settings),
         m_Faces(faces),
         m_Scale(settings.canvasScale > 0.0f && std::isfinite(settings.canvasScale)
@@ -70,7 +71,7 @@ class Layouter {
         if (c == U'\t') c = U' ';
         if (c < U' ' && c != U'\n') continue;
         const float advance =
-            face != nullptr && c != U'\n' ? face->Glyph(c).advance * m_Unit : 0.0f;
+            face != nullptr && c != U'\n' ? face->Advance(c) * m_Unit : 0.0f;
         m_Chars.push_back(Char{c, s, face, advance});
       }
     }
@@ -152,6 +153,7 @@ class Layouter {
     m_Out.size.y = height;
     m_Out.lines = static_cast<int>(m_Lines.size());
     const glm::vec2 align = AnchorFraction(m_Settings.alignment);
+    if (!m_PlaceGlyphs) return;
     float lineTop = m_Settings.box.y - Snap((m_Settings.box.y - height) * align.y);
     for (const Line& line : m_Lines) {
       PlaceLine(line, Snap((m_Settings.box.x - line.width) * align.x), lineTop);
@@ -197,6 +199,7 @@ class Layouter {
     m_Out.linkBoxes.push_back(LinkBox{link, UIRect::FromMinMax({from, top - height}, {to, top})});
   }
 
+  bool m_PlaceGlyphs;
   const RichText& m_Text;
   const TextSettings& m_Settings;
   TextFaces& m_Faces;
@@ -213,7 +216,11 @@ class Layouter {
 
 RichTextLayout LayOutRichText(const RichText& text, const TextSettings& settings,
                               TextFaces& faces) {
-  return Layouter(text, settings, faces).Run();
+  return Layouter(text, settings, faces, true).Run();
+}
+
+RichTextLayout MeasureRichText(const RichText& text, const TextSettings& settings, TextFaces& faces) {
+  return Layouter(text, settings, faces, false).Run();
 }
 
 }  // namespace platform::ui

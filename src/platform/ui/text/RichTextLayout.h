@@ -61,5 +61,8 @@ struct RichTextLayout {
 
 /// Lays `text` out with `settings`. A span whose face cannot be had takes no room.
 RichTextLayout LayOutRichText(const RichText& text, const TextSettings& settings, TextFaces& faces);
+/// The same layout's size, lines and dropped lines, without placing glyphs or link boxes: a
+/// measure makes no glyph pictures.
+RichTextLayout MeasureRichText(const RichText& text, const TextSettings& settings, TextFaces& faces);
 
 }  // namespace platform::ui

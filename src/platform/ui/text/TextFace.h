@@ -27,7 +27,10 @@ class TextFace {
   virtual float LineHeight() = 0;
   /// Baseline below the line's top edge.
   virtual float Ascent() = 0;
+  /// The glyph with its picture (rasterised on first use): for drawing.
   virtual FaceGlyph Glyph(char32_t codepoint) = 0;
+  /// The pen advance alone: for measuring, which must not make pictures.
+  virtual float Advance(char32_t codepoint) { return Glyph(codepoint).advance; }
   /// Extra advance between two neighbours (0 when `left` is 0).
   virtual float Kerning(char32_t left, char32_t right) = 0;
   /// The atlas on the device, brought up to date with every glyph used so far. Zero: the face
