@@ -10,7 +10,10 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,12 +30,22 @@ struct GameRun {
   long peakRssKb = 0;
 };
 
-/// Runs `executable` with `arguments` in `workDir` (empty: this process's folder), its standard
-/// input from /dev/null so a run never waits for a terminal. The child plays no sound, and, in a
-/// sanitizer build, does not check for leaks: Mesa's driver leaks from a library it unloads.
-/// Answers nothing when the process cannot be started.
+/// How to run it.
+struct GameRunOptions {
+  /// Where it runs (empty: this process's folder).
+  std::string workDir;
+  /// No sound device (SDL's dummy driver): tests need none and must not wait for one.
+  bool silent = true;
+  /// Called with each line of output as it arrives; answering true ends the run (SIGTERM).
+  std::function<bool(std::string_view line)> onLine;
+};
+
+/// Runs `executable` with `arguments`, its standard input from /dev/null so a run never waits for
+/// a terminal. In a sanitizer build the child does not check for leaks: Mesa's driver leaks from
+/// a library it unloads. Answers nothing when the process cannot be started.
 inline std::optional<GameRun> RunGame(const std::string& executable, const std::vector<std::string>& arguments,
-                                      const std::string& workDir = {}) {
+                                      const GameRunOptions& options) {
+  const std::string& workDir = options.workDir;
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return std::nullopt;
   std::vector<std::string> owned;
@@ -45,12 +58,11 @@ inline std::optional<GameRun> RunGame(const std::string& executable, const std::
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string variable = *entry;
-    if (variable.rfind("ASAN_OPTIONS=", 0) != 0 && variable.rfind("SDL_AUDIODRIVER=", 0) != 0) {
-      environment.push_back(variable);
-    }
+    const bool audio = variable.rfind("SDL_AUDIODRIVER=", 0) == 0;
+    if (variable.rfind("ASAN_OPTIONS=", 0) != 0 && !(audio && options.silent)) environment.push_back(variable);
   }
   environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
-  environment.push_back("SDL_AUDIODRIVER=dummy");
+  if (options.silent) environment.push_back("SDL_AUDIODRIVER=dummy");
   std::vector<char*> envp;
   for (std::string& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -75,10 +87,19 @@ inline std::optional<GameRun> RunGame(const std::string& executable, const std::
   close(pipeEnds[1]);
   GameRun run;
   std::array<char, 4096> buffer{};
+  size_t lineStart = 0;
+  bool ended = false;
   for (;;) {
     const ssize_t got = read(pipeEnds[0], buffer.data(), buffer.size());
     if (got > 0) {
       run.output.append(buffer.data(), static_cast<size_t>(got));
+      for (size_t end; options.onLine && !ended && (end = run.output.find('\n', lineStart)) != std::string::npos;) {
+        if (options.onLine(std::string_view(run.output).substr(lineStart, end - lineStart))) {
+          kill(child, SIGTERM);
+          ended = true;
+        }
+        lineStart = end + 1;
+      }
     } else if (got == 0 || errno != EINTR) {
       break;
     }
@@ -93,6 +114,13 @@ inline std::optional<GameRun> RunGame(const std::string& executable, const std::
   if (WIFSIGNALED(waitStatus)) run.signal = WTERMSIG(waitStatus);
   run.peakRssKb = usage.ru_maxrss;
   return run;
+}
+
+inline std::optional<GameRun> RunGame(const std::string& executable, const std::vector<std::string>& arguments,
+                                      const std::string& workDir = {}) {
+  GameRunOptions options;
+  options.workDir = workDir;
+  return RunGame(executable, arguments, options);
 }
 
 }  // namespace platform::testing
