@@ -108,6 +108,8 @@ int GameApp::Run() {
     }
   }
   FindAssets();
+  // Held until exit; a second game on this folder reads it but saves nothing (warned here).
+  platform::DataPaths::ClaimDataDir();
   platform::Prefs::Open(platform::DataPaths::DataDir());
   if (!OpenWindow()) return 1;
   // Until the game sets its own rate, a window runs at a phone's usual 60 frames per second.

@@ -34,7 +34,8 @@ class Prefs {
   static void DeleteAll();
 
   /// Writes the store if it changed since the last load or save. False (logged) when the write
-  /// failed or no file was opened; the changes stay in memory for the next try.
+  /// failed, no file was opened, or this run does not write the data folder (another game has
+  /// it, see DataPaths::ClaimDataDir); the changes stay in memory for the next try.
   static bool Save();
   /// Replaces the store with the contents of `file` (unsaved changes are dropped) and saves to
   /// it from now on. A missing file is an empty store.

@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/persist/AtomicFile.h"
+#include "platform/persist/DataPaths.h"
 #include "platform/persist/JsonFile.h"
 
 namespace platform {
@@ -38,20 +39,14 @@ Attempt TryRead(const std::filesystem::path& path, const SaveFile::ShapeCheck& c
   return attempt;
 }
 
-void RemoveLeftover(const std::filesystem::path& temp) {
-  if (!Exists(temp)) return;
-  std::error_code error;
-  std::filesystem::remove_all(temp, error);
-  if (error) {
-    Log::Warning("Cannot remove '{}' left by an interrupted save: {}", temp.string(),
-                 error.message());
-  } else {
-    Log::Info("Removed '{}' left by an interrupted save", temp.string());
-  }
-}
-
 void ReportDamaged(const std::filesystem::path& path, const Attempt& attempt,
                    SaveFile::Loaded& loaded) {
+  if (!DataPaths::MayWrite(path)) {
+    // Setting it aside is a write; it stays for the process that owns the folder to find.
+    Log::Error("'{}' is damaged ({}); left in place, as this run does not write the data folder",
+               path.string(), attempt.problem);
+    return;
+  }
   const std::filesystem::path aside = SaveFile::SetAside(path);
   if (aside.empty()) {
     Log::Error("'{}' is damaged ({})", path.string(), attempt.problem);
@@ -66,8 +61,8 @@ void ReportDamaged(const std::filesystem::path& path, const Attempt& attempt,
 
 SaveFile::Loaded SaveFile::Load(const std::filesystem::path& path, const ShapeCheck& check) {
   const std::filesystem::path backup = AtomicFile::BackupPath(path);
-  RemoveLeftover(AtomicFile::TempPath(path));
-  RemoveLeftover(AtomicFile::TempPath(backup));
+  AtomicFile::RemoveStaleTemps(path);
+  AtomicFile::RemoveStaleTemps(backup);
 
   Loaded loaded;
   const Attempt main = TryRead(path, check);
@@ -97,6 +92,10 @@ bool SaveFile::Save(const std::filesystem::path& path, const nlohmann::json& doc
 }
 
 std::filesystem::path SaveFile::SetAside(const std::filesystem::path& path) {
+  if (!DataPaths::MayWrite(path)) {
+    Log::Error("Cannot set aside '{}': this run does not write the data folder", path.string());
+    return {};
+  }
   for (int n = 1;; ++n) {
     std::filesystem::path aside = path;
     aside += ".corrupt-" + std::to_string(n);

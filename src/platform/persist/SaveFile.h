@@ -15,8 +15,11 @@ namespace platform {
 /// One JSON record of the player's (preferences, the shop's files). Loading tries the file, then
 /// its `.bak`, then gives up so the caller uses defaults; a copy that is damaged (unreadable,
 /// empty, not JSON, or the wrong shape) is renamed to `<name>.corrupt-<n>` and reported, so the
-/// next save never destroys it. A temp file left by an interrupted save is removed: the rename
-/// that would have published it never happened, so the real file is still the good one.
+/// next save never destroys it. Temp files left by interrupted saves are removed (see
+/// AtomicFile::RemoveStaleTemps): the rename that would have published them never happened, so
+/// the real file is still the good one. In a data folder this process could not claim
+/// (DataPaths::MayWrite), loading still reads the file and its backup but moves and removes
+/// nothing: a damaged copy is reported and left in place.
 class SaveFile {
  public:
   enum class Source { MAIN, BACKUP, NONE };
@@ -36,7 +39,8 @@ class SaveFile {
   /// Atomic write that keeps the previous file as `.bak`.
   static bool Save(const std::filesystem::path& path, const nlohmann::json& document);
   /// Renames `path` to `<name>.corrupt-<n>` with the first unused n, never replacing an older
-  /// one; returns the new path, or an empty path (logged) when the rename failed.
+  /// one; returns the new path, or an empty path (logged) when the rename failed or MayWrite
+  /// refuses.
   static std::filesystem::path SetAside(const std::filesystem::path& path);
 };
 

@@ -93,8 +93,14 @@ void Physics2D::SetIterations(int velocityIterations, int positionIterations) {
                positionIterations);
     return;
   }
-  m_VelocityIterations = velocityIterations;
-  m_PositionIterations = positionIterations;
+  const int most = PhysicsSettings2D::c_MaxIterations;
+  if (velocityIterations > most || positionIterations > most) {
+    Log::Warning("physics: iterations {} / {} are above {}; using {} / {}", velocityIterations,
+                 positionIterations, most, std::min(velocityIterations, most),
+                 std::min(positionIterations, most));
+  }
+  m_VelocityIterations = std::min(velocityIterations, most);
+  m_PositionIterations = std::min(positionIterations, most);
 }
 
 void Physics2D::SetCollisionMatrix(const CollisionMatrix& matrix) {

@@ -86,7 +86,8 @@ class Physics2D : public FrameStage {
   void SetGravity(glm::vec2 gravity);
   int velocityIterations() const { return m_VelocityIterations; }
   int positionIterations() const { return m_PositionIterations; }
-  /// Values below 1 are logged and ignored.
+  /// Values below 1 are logged and ignored; values above PhysicsSettings2D::c_MaxIterations are
+  /// logged and brought down to it.
   void SetIterations(int velocityIterations, int positionIterations);
   bool queriesHitTriggers() const { return m_QueriesHitTriggers; }
   void SetQueriesHitTriggers(bool hit) { m_QueriesHitTriggers = hit; }

@@ -35,20 +35,28 @@ void PhysicsSettings2D::OnValidate() {
     Log::Error("{}: m_Gravity must be finite; using (0, -9.81)", Where());
     m_Gravity = {0.0f, -9.81f};
   }
-  if (m_VelocityIterations < 1) {
-    Log::Error("{}: m_VelocityIterations must be at least 1; using 8", Where());
-    m_VelocityIterations = 8;
-  }
-  if (m_PositionIterations < 1) {
-    Log::Error("{}: m_PositionIterations must be at least 1; using 3", Where());
-    m_PositionIterations = 3;
-  }
+  KeepIterationsInRange("m_VelocityIterations", m_VelocityIterations, 8);
+  KeepIterationsInRange("m_PositionIterations", m_PositionIterations, 3);
   if (m_LayerNames.size() > LayerMask::c_LayerCount) {
     Log::Error("{}: m_LayerNames has {} names, only 32 layers exist; the rest are dropped", Where(),
                m_LayerNames.size());
     m_LayerNames.resize(LayerMask::c_LayerCount);
   }
   BuildMatrix();
+}
+
+void PhysicsSettings2D::KeepIterationsInRange(std::string_view field, int& iterations,
+                                              int fallback) const {
+  if (iterations < 1) {
+    Log::Error("{}: {} must be at least 1; using {}", Where(), field, fallback);
+    iterations = fallback;
+  } else if (iterations > c_MaxIterations) {
+    // Every contact and joint is solved this many times a step: far past the limit, one step
+    // with a single contact would not end.
+    Log::Warning("{}: {} = {} is above {}; using {}", Where(), field, iterations, c_MaxIterations,
+                 c_MaxIterations);
+    iterations = c_MaxIterations;
+  }
 }
 
 int PhysicsSettings2D::LayerNamed(std::string_view name) const {

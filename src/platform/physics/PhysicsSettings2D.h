@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -29,9 +30,13 @@ struct LayerPairNames {
 ///                     "Node", "Link"],
 ///    "m_IgnoredPairs": [{"first": "Node", "second": "Link"}]}
 /// Layer names are by index (missing entries are unnamed). Bad values are logged naming the
-/// file and field and replaced by the defaults.
+/// file and field and replaced by the defaults; iteration counts above c_MaxIterations are
+/// brought down to it.
 class PhysicsSettings2D : public DataAsset {
  public:
+  /// The most solver iterations of either kind a step may run (Box2D's defaults: 8 and 3).
+  static constexpr int c_MaxIterations = 100;
+
   void DescribeFields(FieldList& fields) override;
   void OnValidate() override;
 
@@ -54,6 +59,9 @@ class PhysicsSettings2D : public DataAsset {
 
  private:
   std::string Where() const;
+  /// `iterations` if within 1..c_MaxIterations; below, `fallback` (an error line); above,
+  /// c_MaxIterations (a warning).
+  void KeepIterationsInRange(std::string_view field, int& iterations, int fallback) const;
 
   CollisionMatrix m_Matrix;
 };

@@ -1,5 +1,11 @@
 #include "platform/persist/AtomicFile.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,20 +62,94 @@ TEST_F(AtomicFileTest, CreatesMissingParentFolders) {
   EXPECT_EQ(m_Folder.Read("a/b/c.txt"), "deep");
 }
 
-TEST_F(AtomicFileTest, FailedWriteLeavesTargetAndBackupAsTheyWere) {
+// Files may grow to `bytes` while it lives; a longer write fails with EFBIG, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &m_Previous);
+    m_PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_Previous;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &m_Previous);
+    std::signal(SIGXFSZ, m_PreviousHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit m_Previous{};
+  void (*m_PreviousHandler)(int) = SIG_DFL;
+};
+
+TEST_F(AtomicFileTest, FailedWriteLeavesTargetAndBackupAsTheyWereAndRemovesItsTempFile) {
   const auto path = m_Folder / "save.json";
   ASSERT_TRUE(AtomicFile::Write(path, "one"));
   ASSERT_TRUE(AtomicFile::Write(path, "two"));
-  // A folder where the temp file must go makes the very first step fail.
-  std::filesystem::create_directory(m_Folder / "save.json.tmp");
   m_Log.Clear();
-
-  EXPECT_FALSE(AtomicFile::Write(path, "three"));
+  bool written = true;
+  {
+    // The temp file cannot take the new contents, so the very first step fails.
+    FileSizeLimit limit(2);
+    written = AtomicFile::Write(path, "three, longer than the limit");
+  }
+  EXPECT_FALSE(written);
   EXPECT_EQ(m_Folder.Read("save.json"), "two") << "the target keeps its old contents";
   EXPECT_EQ(m_Folder.Read("save.json.bak"), "one") << "the backup is not rotated by a failure";
-  EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "save.json.tmp"))
+  EXPECT_THAT(m_Folder.Names(), ElementsAre("save.json", "save.json.bak"))
+      << "the failed write removes its own temp file";
+  EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "save.json.tmp."))
       << "the error names the file that could not be written";
   EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "was not saved"));
+}
+
+// rename() between two names of one file does nothing and reports success, so the staged
+// backup name would stay behind; this is what a write that failed after its backup step leaves.
+TEST_F(AtomicFileTest, ABackupThatIsAlreadyTheSameFileLeavesNoStagedName) {
+  const auto path = m_Folder / "save.json";
+  ASSERT_TRUE(AtomicFile::Write(path, "one"));
+  std::filesystem::create_hard_link(path, m_Folder / "save.json.bak");
+  ASSERT_TRUE(AtomicFile::Write(path, "two"));
+  EXPECT_EQ(m_Folder.Read("save.json"), "two");
+  EXPECT_EQ(m_Folder.Read("save.json.bak"), "one");
+  EXPECT_THAT(m_Folder.Names(), ElementsAre("save.json", "save.json.bak"));
+}
+
+TEST_F(AtomicFileTest, TempNamesAreUniqueToTheProcessAndTheWrite) {
+  const auto path = m_Folder / "prefs.json";
+  const std::filesystem::path first = AtomicFile::TempPath(path);
+  const std::filesystem::path second = AtomicFile::TempPath(path);
+  EXPECT_NE(first, second) << "every write has a name of its own";
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(first.filename().string().rfind("prefs.json.tmp." + pid + ".", 0), 0u) << first;
+  EXPECT_EQ(first.parent_path(), m_Folder.Path()) << "beside the target, so the rename is atomic";
+  EXPECT_EQ(AtomicFile::TempWriterPid(path, first), ::getpid());
+  EXPECT_EQ(AtomicFile::TempWriterPid(path, m_Folder / "prefs.json.tmp.12.3"), 12);
+  for (const char* other : {"prefs.json", "prefs.json.bak", "prefs.json.corrupt-1", "prefs.json.tmp",
+                            "prefs.json.tmp.", "prefs.json.tmp.12", "prefs.json.tmp.12.", "prefs.json.tmp.x.1",
+                            "prefs.json.tmp.1.2.3", "prefs.json.tmp.-1.2", "prefs.json.bak.tmp.12.3",
+                            "other.json.tmp.12.3"}) {
+    EXPECT_FALSE(AtomicFile::TempWriterPid(path, m_Folder / other).has_value()) << other;
+  }
+}
+
+TEST_F(AtomicFileTest, ANameLeftByAnEarlierProcessWithThisPidIsSkippedNotTruncated) {
+  const auto path = m_Folder / "prefs.json";
+  // The very names the next writes will try, as a crashed process with this pid left them.
+  const std::filesystem::path next = AtomicFile::TempPath(path);
+  std::string name = next.filename().string();
+  const long count = std::stol(name.substr(name.rfind('.') + 1));
+  for (long n = count + 1; n <= count + 3; ++n) {
+    m_Folder.Write("prefs.json.tmp." + std::to_string(::getpid()) + "." + std::to_string(n), "old");
+  }
+  ASSERT_TRUE(AtomicFile::Write(path, "new", false));
+  EXPECT_EQ(m_Folder.Read("prefs.json"), "new");
+  for (long n = count + 1; n <= count + 3; ++n) {
+    EXPECT_EQ(m_Folder.Read("prefs.json.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)), "old")
+        << "a file the write did not create is neither reused nor removed";
+  }
 }
 
 TEST_F(AtomicFileTest, RefusesToReplaceAFolder) {

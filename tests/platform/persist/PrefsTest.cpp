@@ -187,9 +187,10 @@ TEST_F(PrefsTest, SavingUnchangedPrefsWritesNothing) {
 TEST_F(PrefsTest, AFailedSaveKeepsTheChangesForTheNextTry) {
   Prefs::Open(m_Folder.Path());
   Prefs::SetInt("coins", 9);
-  std::filesystem::create_directory(m_Folder / "prefs.json.tmp");
+  // A folder in the file's place: there is nothing to back up from and nothing to rename over.
+  std::filesystem::create_directory(m_Folder / "prefs.json");
   EXPECT_FALSE(Prefs::Save());
-  std::filesystem::remove(m_Folder / "prefs.json.tmp");
+  std::filesystem::remove(m_Folder / "prefs.json");
   SaveAndReopen();
   EXPECT_EQ(Prefs::GetInt("coins"), 9);
 }

@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
 #include "TempFolder.h"
 #include "platform/log/Log.h"
 
@@ -66,6 +71,34 @@ TEST_F(SaveFileTest, LeftoversOfAnInterruptedSaveAreRemoved) {
   EXPECT_EQ((*loaded.document)["items"].size(), 1u) << "the published file wins over the temp";
   EXPECT_THAT(m_Folder.Names(), ElementsAre("shop.json"));
   EXPECT_TRUE(m_Log.Contains(LogLevel::INFO, "interrupted save"));
+}
+
+TEST_F(SaveFileTest, OnlyTempFilesNoWriteCanStillOwnAreRemoved) {
+  const std::string gone = std::to_string(TempFolder::c_GonePid);
+  const std::string self = std::to_string(::getpid());
+  m_Folder.Write("shop.json", R"({"items": [1]})");
+  m_Folder.Write("shop.json.bak", R"({"items": []})");
+  m_Folder.Write("shop.json.corrupt-1", "{bro");
+  m_Folder.Write("shop.json.tmp." + gone + ".1", "of a process that is gone");
+  m_Folder.Write("shop.json.bak.tmp." + gone + ".2", "of a process that is gone");
+  m_Folder.Write("shop.json.tmp." + self + ".7", "of a write still under way");
+  m_Folder.Write("shop.json.tmp." + self + ".8", "of a write stuck for an hour");
+  std::filesystem::last_write_time(m_Folder / ("shop.json.tmp." + self + ".8"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  m_Folder.Write("shop.json.tmp.notes", "not a temp file");
+  m_Folder.Write("other.json.tmp." + gone + ".1", "another file's: not this load's business");
+  std::filesystem::create_directory(m_Folder / ("shop.json.tmp." + gone + ".3"));
+
+  const SaveFile::Loaded loaded = SaveFile::Load(m_Folder / "shop.json");
+  ASSERT_TRUE(loaded.document.has_value());
+  EXPECT_EQ(loaded.source, SaveFile::Source::MAIN);
+  EXPECT_THAT(m_Folder.Names(),
+              ::testing::UnorderedElementsAre("other.json.tmp." + gone + ".1", "shop.json", "shop.json.bak", "shop.json.corrupt-1",
+                          "shop.json.tmp." + gone + ".3", "shop.json.tmp." + self + ".7", "shop.json.tmp.notes"));
+  EXPECT_EQ(m_Folder.Read("shop.json"), R"({"items": [1]})");
+  EXPECT_EQ(m_Folder.Read("shop.json.bak"), R"({"items": []})");
+  EXPECT_EQ(m_Folder.Read("shop.json.corrupt-1"), "{bro");
+  EXPECT_TRUE(m_Log.Contains(LogLevel::INFO, "shop.json.tmp." + gone + ".1"));
 }
 
 TEST_F(SaveFileTest, SaveKeepsThePreviousFileAsBackup) {

@@ -15,6 +15,9 @@ namespace platform {
 /// The shared scratch folder, with helpers to write, read and list its files.
 class TempFolder : public testing::TempDir {
  public:
+  /// Above every system's largest process id, so no process has it: a writer that is gone.
+  static constexpr long c_GonePid = 2147483646;
+
   std::filesystem::path operator/(const std::string& name) const { return Path() / name; }
 
   void Write(const std::string& name, const std::string& contents) const {

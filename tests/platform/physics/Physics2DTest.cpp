@@ -111,6 +111,88 @@ TEST_F(Physics2DTest, SettingsComeFromTheSettingsAsset) {
   EXPECT_TRUE(m_World->collisionMatrix().Collides(8, 8));
 }
 
+struct IterationCase {
+  const char* name;
+  const char* field;
+  int authored;
+  int used;
+  const char* line;  // the line naming the field and the value used; empty: nothing logged
+  LogLevel level;
+};
+
+class PhysicsIterationTest : public PhysicsFixture,
+                             public ::testing::WithParamInterface<IterationCase> {};
+
+TEST_P(PhysicsIterationTest, AuthoredCountIsKeptWithinOneToTheLimit) {
+  const IterationCase& c = GetParam();
+  LogCapture log;
+  PhysicsSettings2D settings;
+  FieldList::FromJson(settings, nlohmann::json{{c.field, c.authored}});
+  settings.OnValidate();
+  const bool velocity = std::string(c.field) == "m_VelocityIterations";
+  EXPECT_EQ(velocity ? settings.m_VelocityIterations : settings.m_PositionIterations, c.used)
+      << c.field << " authored as " << c.authored;
+  EXPECT_EQ(velocity ? settings.m_PositionIterations : settings.m_VelocityIterations,
+            velocity ? 3 : 8)
+      << "the other count keeps its default";
+  if (*c.line == '\0') {
+    EXPECT_EQ(log.Count(LogLevel::WARNING) + log.Count(LogLevel::ERROR), 0) << "a sane count is silent";
+  } else {
+    EXPECT_TRUE(log.Contains(c.level, c.line)) << "expected a line containing: " << c.line;
+  }
+  m_World->ApplySettings(settings);
+  EXPECT_EQ(velocity ? m_World->velocityIterations() : m_World->positionIterations(), c.used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuthoredSettings, PhysicsIterationTest,
+    ::testing::Values(
+        IterationCase{"VelocityDefault", "m_VelocityIterations", 8, 8, "", LogLevel::WARNING},
+        IterationCase{"VelocityOne", "m_VelocityIterations", 1, 1, "", LogLevel::WARNING},
+        IterationCase{"VelocityAtTheLimit", "m_VelocityIterations", 100, 100, "", LogLevel::WARNING},
+        IterationCase{"VelocityJustPastTheLimit", "m_VelocityIterations", 101, 100,
+                      "m_VelocityIterations = 101 is above 100; using 100", LogLevel::WARNING},
+        IterationCase{"VelocityABillion", "m_VelocityIterations", 1000000000, 100,
+                      "m_VelocityIterations = 1000000000 is above 100; using 100", LogLevel::WARNING},
+        IterationCase{"VelocityZero", "m_VelocityIterations", 0, 8,
+                      "m_VelocityIterations must be at least 1; using 8", LogLevel::ERROR},
+        IterationCase{"PositionDefault", "m_PositionIterations", 3, 3, "", LogLevel::WARNING},
+        IterationCase{"PositionABillion", "m_PositionIterations", 1000000000, 100,
+                      "m_PositionIterations = 1000000000 is above 100; using 100", LogLevel::WARNING},
+        IterationCase{"PositionNegative", "m_PositionIterations", -2, 3,
+                      "m_PositionIterations must be at least 1; using 3", LogLevel::ERROR}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Physics2DTest, ABillionAuthoredIterationsStillLetTheFirstContactBeSolved) {
+  PhysicsSettings2D settings;
+  FieldList::FromJson(settings, nlohmann::json::parse(R"({"m_VelocityIterations": 1000000000,
+                                                          "m_PositionIterations": 1000000000})"));
+  settings.OnValidate();
+  m_World->ApplySettings(settings);
+  ASSERT_EQ(m_World->velocityIterations(), PhysicsSettings2D::c_MaxIterations)
+      << "clamped before any step, or the contact below never ends";
+  ASSERT_EQ(m_World->positionIterations(), PhysicsSettings2D::c_MaxIterations);
+  Ground();
+  SceneObject& ball = Make("Ball", {0.0f, 0.6f});
+  RigidBody2D& body = Body(ball);
+  Circle(ball, 0.5f);
+  Step(40);  // falls the 0.1 onto the ground and rests there
+  EXPECT_NEAR(body.position().y, 0.5f, 0.02f) << "resting on the ground: the contact was solved";
+}
+
+TEST_F(Physics2DTest, IterationsSetInCodeAreHeldToTheSameLimit) {
+  LogCapture log;
+  m_World->SetIterations(1000000000, 4);
+  EXPECT_EQ(m_World->velocityIterations(), 100);
+  EXPECT_EQ(m_World->positionIterations(), 4);
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "iterations 1000000000 / 4 are above 100; using 100 / 4"));
+  log.Clear();
+  m_World->SetIterations(12, 5);
+  EXPECT_EQ(m_World->velocityIterations(), 12);
+  EXPECT_EQ(m_World->positionIterations(), 5);
+  EXPECT_EQ(log.Count(LogLevel::WARNING), 0);
+}
+
 TEST_F(Physics2DTest, APhysicsTemplateLoadsFromJsonAndWorksWhenCopied) {
   RegisterPhysicsTypes();
   EXPECT_TRUE(ComponentRegistry::IsRegistered("HingeJoint2D"));
