@@ -2,6 +2,8 @@
 
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/scene/Destroy.h"
+#include "platform/scene/TemplateJson.h"
+#include "structure/accessories/AccessoryDispenser.h"
 #include "structure/accessories/AccessoryDispenserGPE.h"
 #include "structure/accessories/GPESnap.h"
 #include "structure/accessories/NodeAccessory.h"
@@ -141,6 +143,39 @@ TEST_F(SnapAreaTest, ADispensingAreaWhoseTemplateHoldsNoAccessoryLogsAndStops) {
   EXPECT_EQ(dispenser.DispensedAccessoryCount(), 0);
   EXPECT_TRUE(dispenser.gameObject().activeSelf()) << "it gave nothing, so it stays on";
   EXPECT_FALSE(dispenser.enabled()) << "but its area is off";
+}
+
+// Every accessory is an object, and a dispenser makes its whole stock at once (the previews at
+// Start, the accessories when a node takes them): an authored maximum is held to the limit.
+TEST_F(SnapAreaTest, AnAuthoredMaximumIsHeldToTheLimitForBothDispensers) {
+  struct Case {
+    const char* type;
+    int authored;
+    int used;
+  };
+  for (const Case c : {Case{"AccessoryDispenser", 1000000000, 100}, Case{"AccessoryDispenserGPE", 1000000000, 100},
+                       Case{"AccessoryDispenser", 101, 100}, Case{"AccessoryDispenserGPE", 100, 100},
+                       Case{"AccessoryDispenser", 3, 3}, Case{"AccessoryDispenserGPE", -1, -1}}) {
+    platform::LogCapture log;
+    const nlohmann::json json = {
+        {"name", "Dispenser"},
+        {"components", {{{"type", c.type}, {"fields", {{"m_MaxQuantity", c.authored}}}}}}};
+    const std::shared_ptr<platform::SceneObject> loaded = platform::TemplateJson::FromJson(json, "dispenser.json");
+    ASSERT_NE(loaded, nullptr) << c.type;
+    const AccessoryStock* stock = std::string(c.type) == "AccessoryDispenser"
+                                      ? static_cast<const AccessoryStock*>(loaded->GetComponent<AccessoryDispenser>())
+                                      : loaded->GetComponent<AccessoryDispenserGPE>();
+    ASSERT_NE(stock, nullptr) << c.type;
+    EXPECT_EQ(stock->m_MaxQuantity, c.used) << c.type << " authored with " << c.authored;
+    if (c.used == c.authored) {
+      EXPECT_EQ(log.Count(platform::LogLevel::WARNING), 0) << c.type << " " << c.authored << " is kept silently";
+    } else {
+      EXPECT_TRUE(log.Contains(platform::LogLevel::WARNING,
+                               "AccessoryDispenser 'Dispenser': m_MaxQuantity = " + std::to_string(c.authored) +
+                                   " is above 100; using 100"))
+          << c.type << " " << c.authored;
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ void KeepNonNegative(const std::string& path, const char* field, T& value, T fal
 
 }  // namespace
 
+void StructureParams::KeepLinkCountWithinLimit() {
+  if (m_MaxLinkCount <= c_MaxLinkCountLimit) return;
+  platform::Log::Warning("{}: field 'm_MaxLinkCount' = {} is above {}; using {}", GetPath(),
+                         m_MaxLinkCount, c_MaxLinkCountLimit, c_MaxLinkCountLimit);
+  m_MaxLinkCount = c_MaxLinkCountLimit;
+}
+
 void StructureParams::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_MaxLinkCount", m_MaxLinkCount);
   fields.Add("m_DetectionAngleRange", m_DetectionAngleRange);
@@ -26,6 +33,7 @@ void StructureParams::DescribeFields(platform::FieldList& fields) {
 
 void StructureParams::OnValidate() {
   KeepNonNegative(GetPath(), "m_MaxLinkCount", m_MaxLinkCount, 5);
+  KeepLinkCountWithinLimit();
   KeepNonNegative(GetPath(), "m_MinDistance", m_MinDistance, 1.0f);
   KeepNonNegative(GetPath(), "m_MaxDistance", m_MaxDistance, 4.5f);
   KeepNonNegative(GetPath(), "m_FixPointDetectionRange", m_FixPointDetectionRange, 0.75f);

@@ -8,8 +8,13 @@
 class StructureParams : public platform::DataAsset {
  public:
   void DescribeFields(platform::FieldList& fields) override;
-  /// Negative distances and counts are content errors: logged and replaced by the defaults.
+  /// Negative distances and counts are content errors: logged and replaced by the defaults; a
+  /// link count above c_MaxLinkCountLimit is logged and brought down to it.
   void OnValidate() override;
+
+  /// The most link previews a node manager makes (one object each) and updates every frame of a
+  /// drag; the link search itself finds at most 5 candidates.
+  static constexpr int c_MaxLinkCountLimit = 32;
 
   /// Link previews created and updated while a node is dragged.
   int m_MaxLinkCount = 5;
@@ -23,4 +28,7 @@ class StructureParams : public platform::DataAsset {
   float m_FixPointDetectionRange = 0.75f;
   /// Units; read by no operation.
   float m_MaxDistanceMargin = 2.0f;
+
+ private:
+  void KeepLinkCountWithinLimit();
 };

@@ -12,6 +12,8 @@ void AccessoryDispenser::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_MaxQuantity", m_MaxQuantity);
 }
 
+void AccessoryDispenser::OnValidate() { KeepQuantityWithinLimit(*this); }
+
 void AccessoryDispenser::Start() { ShowPreviews(*this); }
 
 void AccessoryDispenser::RequestAccessory(Ball* ball) {

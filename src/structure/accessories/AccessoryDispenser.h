@@ -11,6 +11,7 @@ class Ball;
 /// dispenser with a positive maximum switches off once it has given that many.
 class AccessoryDispenser : public platform::Component, public AccessoryStock {
  public:
+  void OnValidate() override;
   void Start() override;
   void LateUpdate() override;
   void DescribeFields(platform::FieldList& fields) override;

@@ -12,6 +12,8 @@ void AccessoryDispenserGPE::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_MaxQuantity", m_MaxQuantity);
 }
 
+void AccessoryDispenserGPE::OnValidate() { KeepQuantityWithinLimit(*this); }
+
 void AccessoryDispenserGPE::Start() {
   GPESnap::Start();
   ShowPreviews(*this);

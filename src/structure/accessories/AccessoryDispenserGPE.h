@@ -9,6 +9,7 @@
 /// runs while the area is on (the area switches itself off at its first catch).
 class AccessoryDispenserGPE : public GPESnap, public AccessoryStock {
  public:
+  void OnValidate() override;
   void Start() override;
   void LateUpdate() override;
   void DescribeFields(platform::FieldList& fields) override;

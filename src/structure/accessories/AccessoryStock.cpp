@@ -12,6 +12,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+void AccessoryStock::KeepQuantityWithinLimit(const platform::Component& dispenser) {
+  if (m_MaxQuantity <= c_MaxQuantityLimit) return;
+  platform::Log::Warning("AccessoryDispenser '{}': m_MaxQuantity = {} is above {}; using {}",
+                         dispenser.gameObject().GetName(), m_MaxQuantity, c_MaxQuantityLimit,
+                         c_MaxQuantityLimit);
+  m_MaxQuantity = c_MaxQuantityLimit;
+}
+
 void AccessoryStock::ShowPreviews(platform::Component& dispenser) {
   const int count =
       m_MaxQuantity > 0 ? m_MaxQuantity : (m_MaxQuantity < 0 ? c_UnlimitedPreviewCount : 0);

@@ -22,6 +22,8 @@ class AccessoryStock {
  public:
   /// Previews shown by a dispenser without a limit (a negative maximum).
   static constexpr int c_UnlimitedPreviewCount = 10;
+  /// The highest maximum a dispenser may have: each accessory is an object, all made at once.
+  static constexpr int c_MaxQuantityLimit = 100;
 
   int DispensedAccessoryCount() const { return static_cast<int>(m_DispensedAccessories.size()); }
 
@@ -39,6 +41,9 @@ class AccessoryStock {
   std::vector<platform::Ref<NodeAccessory>> m_Previews;
 
  protected:
+  /// Brings an authored m_MaxQuantity above c_MaxQuantityLimit down to it, with a warning: the
+  /// previews shown at Start and the accessories given in one go are one object each.
+  void KeepQuantityWithinLimit(const platform::Component& dispenser);
   /// The stock shown before the first frame: the maximum, 10 without a limit, none at 0.
   void ShowPreviews(platform::Component& dispenser);
   /// Gives `ball` every accessory left, a preview going with each, and switches the dispenser's

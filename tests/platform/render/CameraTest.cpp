@@ -3,6 +3,7 @@
 #include "platform/render/components/Camera.h"
 
 #include "platform/log/Log.h"
+#include "platform/scene/TemplateJson.h"
 
 #include "platform/render/RenderSceneFixture.h"
 
@@ -63,6 +64,34 @@ TEST_F(CameraTest, OwnTargetSizeReplacesTheScreen) {
   camera->m_TargetTextureSize = {200, 100};
   EXPECT_EQ(camera->TargetSize(), glm::ivec2(200, 100));
   EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+}
+
+// The camera's own texture is made at the authored size (the null device keeps its pixels):
+// a side far past any device's limit is brought down to the limit when the camera is loaded.
+TEST_F(CameraTest, AnAuthoredTargetSizeIsHeldToTheLimit) {
+  struct Case {
+    glm::vec2 authored;
+    glm::vec2 used;
+  };
+  for (const Case c : {Case{{1.0e9f, 256.0f}, {8192.0f, 256.0f}}, Case{{9000.0f, 9000.0f}, {8192.0f, 8192.0f}},
+                       Case{{512.0f, 512.0f}, {512.0f, 512.0f}}, Case{{0.0f, 0.0f}, {0.0f, 0.0f}},
+                       Case{{8192.0f, 1.0f}, {8192.0f, 1.0f}}}) {
+    LogCapture log;
+    const nlohmann::json json = {
+        {"name", "Zoom"},
+        {"components",
+         {{{"type", "Camera"}, {"fields", {{"m_TargetTextureSize", {c.authored.x, c.authored.y}}}}}}}};
+    const std::shared_ptr<SceneObject> loaded = TemplateJson::FromJson(json, "zoom.json");
+    ASSERT_NE(loaded, nullptr);
+    const Camera* camera = loaded->GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->m_TargetTextureSize, c.used) << "authored " << c.authored.x << "x" << c.authored.y;
+    EXPECT_EQ(log.Count(LogLevel::WARNING), c.used == c.authored ? 0 : 1)
+        << "a size brought down is logged, a sane one is not";
+    if (c.used != c.authored) {
+      EXPECT_TRUE(log.Contains(LogLevel::WARNING, "m_TargetTextureSize"));
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,15 @@ void Camera::DescribeFields(FieldList& fields) {
   fields.Add("m_Rect", m_Rect);
   fields.Add("m_CullingMask", m_CullingMask);
   fields.Add("m_TargetTextureSize", m_TargetTextureSize);
+}
+
+void Camera::OnValidate() {
+  const glm::vec2 authored = m_TargetTextureSize;
+  m_TargetTextureSize = glm::min(authored, glm::vec2(c_MaxTargetTextureSide));
+  if (m_TargetTextureSize == authored) return;
+  Log::Warning("{} [Camera]: m_TargetTextureSize {}x{} is above {} a side; using {}x{}",
+               gameObject().GetName(), authored.x, authored.y, c_MaxTargetTextureSide,
+               m_TargetTextureSize.x, m_TargetTextureSize.y);
 }
 
 glm::ivec2 Camera::TargetSize() const {

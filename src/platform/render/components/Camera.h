@@ -31,9 +31,15 @@ struct EnumNames<CameraClearFlags> {
 /// (a magnified view) instead of the screen.
 class Camera : public Component {
  public:
+  /// The most pixels a side of the camera's own target texture may have.
+  static constexpr float c_MaxTargetTextureSide = 8192.0f;
+
   void OnEnable() override;
   void OnDisable() override;
   void DescribeFields(FieldList& fields) override;
+  /// Brings an authored m_TargetTextureSize side above c_MaxTargetTextureSide down to it, with
+  /// a warning: the texture is made at that size.
+  void OnValidate() override;
 
   /// The camera's maths for this frame: its transform, settings and target size.
   CameraView View() const;
