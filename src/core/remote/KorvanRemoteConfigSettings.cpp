@@ -36,7 +36,8 @@ void KorvanRemoteConfigSettings::ReadRemote(const nlohmann::json& record) {
 
 void KorvanRemoteConfigSettings::Sanitize() {
   KeepAtLeast(c_RecordName, "targetFramerate", targetFramerate, 1, 60);
-  KeepAtLeast(c_RecordName, "levelCountBeforeFS", levelCountBeforeFS, 0, 0);
+  // -1 is a window of no level at all: interstitials from level 0 on.
+  KeepAtLeast(c_RecordName, "levelCountBeforeFS", levelCountBeforeFS, -1, 0);
   KeepAtLeast(c_RecordName, "IncrementalConfigIndex", IncrementalConfigIndex, 0, 0);
 }
 

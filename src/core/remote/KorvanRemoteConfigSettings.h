@@ -24,7 +24,8 @@ struct KorvanRemoteConfigSettings {
   bool FSBeforeEndMinigame = false;
   /// No interstitial during the first levels (up to levelCountBeforeFS).
   bool FSTutorial = false;
-  /// The last level index without interstitials while FSTutorial is on.
+  /// The last level index without interstitials while FSTutorial is on; -1: none, interstitials
+  /// from level 0.
   int levelCountBeforeFS = 0;
   /// Frames per second.
   int targetFramerate = 60;
@@ -53,8 +54,8 @@ struct KorvanRemoteConfigSettings {
   void DescribeFields(platform::FieldList& fields);
   /// Takes the values found in `record` (others keep their defaults), then Sanitize.
   void ReadRemote(const nlohmann::json& record);
-  /// Replaces values the game cannot use (a frame rate of 0 or less, negative indexes) by the
-  /// defaults, logging each.
+  /// Replaces values the game cannot use (a frame rate of 0 or less, negative indexes, a
+  /// tutorial window ending below -1) by the defaults, logging each.
   void Sanitize();
   /// IncrementalConfigIndex as an index into `configCount` upgrade configurations.
   int IncrementalConfigIndexWithin(int configCount) const;

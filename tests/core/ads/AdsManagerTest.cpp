@@ -5,6 +5,7 @@
 
 #include "core/ads/AdsManager.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,23 @@ TEST_F(AdsManagerTest, TutorialLevelsShowNoInterstitialButContinue) {
     EXPECT_EQ(m_Sdk->CountCalls("ShowInterstitial FSOnCheckpoint"), c.shown ? 1 : 0) << "level " << c.level;
     EXPECT_EQ(continued, 1) << "level " << c.level << ": the caller's flow goes on";
   }
+}
+
+TEST_F(AdsManagerTest, ATutorialWindowOfMinusOneShowsInterstitialsFromLevelZero) {
+  // Through the SDK's record, as the remote-settings loader takes it.
+  m_Sdk->records["KorvanRemoteConfigSettings"] = {{"FSTutorial", true}, {"levelCountBeforeFS", -1}};
+  RemoteConfigLoader::RemoteConfigSettings =
+      platform::Services::Publisher().GetItemOrDefault<RemoteSettings::KorvanRemoteConfigSettings>();
+  ASSERT_EQ(RemoteConfigLoader::RemoteConfigSettings.levelCountBeforeFS, -1) << "kept as read";
+  for (const int level : {0, 1, 4}) {
+    m_Level->levelIndex = level;
+    m_Sdk->calls.clear();
+    int continued = 0;
+    AdsManager::ShowInterstitial([&] { ++continued; }, false, "FSOnCheckpoint");
+    EXPECT_EQ(m_Sdk->CountCalls("ShowInterstitial FSOnCheckpoint"), 1) << "level " << level;
+    EXPECT_EQ(continued, 1) << "level " << level;
+  }
+  EXPECT_FALSE(AdsManager::InTutorialWindow(0));
 }
 
 struct SdkCase {

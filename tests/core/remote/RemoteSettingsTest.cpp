@@ -68,10 +68,51 @@ INSTANTIATE_TEST_SUITE_P(
                      "KorvanRemoteConfigSettings.targetFramerate = -30 is below 1; using 60"},
         SanitiseCase{"FrameRateAsText", {{"targetFramerate", "60"}}, 60, "targetFramerate"},
         SanitiseCase{"FrameRateWithAFraction", {{"targetFramerate", 59.9}}, 60, "targetFramerate"},
-        SanitiseCase{"NegativeTutorialLevel", {{"levelCountBeforeFS", -1}}, 0,
-                     "KorvanRemoteConfigSettings.levelCountBeforeFS = -1 is below 0; using 0"},
         SanitiseCase{"NegativeUpgradeConfig", {{"IncrementalConfigIndex", -4}}, 0,
                      "KorvanRemoteConfigSettings.IncrementalConfigIndex = -4 is below 0; using 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// levelCountBeforeFS is the last level index without interstitials: -1 (no such level) is as
+// valid as 0 or 5. What the game cannot read falls back to the default 0, with a warning.
+struct TutorialWindowCase {
+  const char* name;
+  nlohmann::json record;
+  int kept;
+  const char* line;  // the warning; empty: none
+};
+
+class TutorialWindowTest : public ::testing::TestWithParam<TutorialWindowCase> {};
+
+TEST_P(TutorialWindowTest, ValueIsKeptOrFallsBackToTheDefaultWithAWarning) {
+  const TutorialWindowCase& c = GetParam();
+  LogCapture log;
+  RemoteSettings::KorvanRemoteConfigSettings remote;
+  remote.ReadRemote(c.record);
+  EXPECT_EQ(remote.levelCountBeforeFS, c.kept) << "record " << c.record.dump();
+  if (*c.line == '\0') {
+    EXPECT_EQ(log.Count(LogLevel::WARNING), 0) << "a value the game uses is taken silently";
+  } else {
+    EXPECT_EQ(log.Count(LogLevel::WARNING), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, c.line)) << "expected a warning containing: " << c.line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideInput, TutorialWindowTest,
+    ::testing::Values(
+        TutorialWindowCase{"MinusOneMeansNoWindow", {{"levelCountBeforeFS", -1}}, -1, ""},
+        TutorialWindowCase{"Zero", {{"levelCountBeforeFS", 0}}, 0, ""},
+        TutorialWindowCase{"Five", {{"levelCountBeforeFS", 5}}, 5, ""},
+        TutorialWindowCase{"Missing", {{"FSTutorial", true}}, 0, ""},
+        TutorialWindowCase{"LargestInt", {{"levelCountBeforeFS", 2147483647}}, 2147483647, ""},
+        TutorialWindowCase{"Text", {{"levelCountBeforeFS", "5"}}, 0,
+                           "field 'levelCountBeforeFS' needs a whole number; kept its default"},
+        TutorialWindowCase{"PastAnInt", {{"levelCountBeforeFS", 10000000000LL}}, 0,
+                           "field 'levelCountBeforeFS' is out of range; kept its default"},
+        TutorialWindowCase{"Fraction", {{"levelCountBeforeFS", 2.5}}, 0,
+                           "field 'levelCountBeforeFS' needs a whole number; kept its default"},
+        TutorialWindowCase{"BelowMinusOne", {{"levelCountBeforeFS", -2}}, 0,
+                           "KorvanRemoteConfigSettings.levelCountBeforeFS = -2 is below -1; using 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteSettingsTest, GoodValuesAreKeptSilently) {
