@@ -6,7 +6,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
+#include "support/BenchChecks.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <vector>
 
 namespace {
 
@@ -27,18 +32,27 @@ void BM_EmptyFrame(benchmark::State& state) {
   platform::Engine engine;
   engine.SetRenderEnabled(false);
   const int components = static_cast<int>(state.range(0));
+  std::vector<const Ticker*> tickers;
   for (int i = 0; i < components / 10; ++i) {
     platform::SceneObject& object = *platform::SceneManager::CreateObject("Ticker");
-    for (int c = 0; c < 10; ++c) object.AddComponent<Ticker>();
+    for (int c = 0; c < 10; ++c) tickers.push_back(object.AddComponent<Ticker>());
   }
   engine.RunFrame(platform::Time::fixedDeltaTime);  // runs every Start once
   for (auto _ : state) engine.RunFrame(platform::Time::fixedDeltaTime);
   state.counters["per_component"] = benchmark::Counter(
       static_cast<double>(components), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Every component timed ran its Update and its FixedUpdate once a frame, the first included.
+  const long frames = static_cast<long>(state.iterations()) + 1;
+  long missed = 0;
+  for (const Ticker* ticker : tickers) {
+    if (ticker->m_Updates != frames || ticker->m_FixedUpdates != frames) ++missed;
+  }
+  bench::Require(state, static_cast<int>(tickers.size()) == components && missed == 0,
+                 fmt::format("{} components asked for, {} made, {} of them not updated once a frame "
+                             "for {} frames",
+                             components, tickers.size(), missed, frames));
   platform::Engine::ResetGlobals();
 }
 BENCHMARK(BM_EmptyFrame)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

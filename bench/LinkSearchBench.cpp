@@ -5,7 +5,10 @@
 #include "structure/LinkSearchReference.h"
 #include "structure/placement/LinkSearch.h"
 
+#include "support/BenchChecks.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <glm/vec2.hpp>
 
@@ -95,6 +98,13 @@ double Seconds(std::chrono::steady_clock::duration d) {
 /// result agreed.
 void RunPair(benchmark::State& state, const Tower& tower, const std::vector<glm::vec2>& positions,
              int searchesPerUnit) {
+  const auto nodes = std::count_if(tower.slots.begin(), tower.slots.end(),
+                                   [](const LinkSearchSlot& slot) { return slot.m_Exists; });
+  if (!bench::Require(state, nodes > state.range(0) / 2 && !positions.empty(),
+                      fmt::format("the tower of {} slots holds {} nodes, and {} positions to search from",
+                                  state.range(0), nodes, positions.size()))) {
+    return;
+  }
   const double unitsPerIteration =
       static_cast<double>(positions.size()) / static_cast<double>(searchesPerUnit);
   LinkSearch live;
@@ -153,6 +163,8 @@ void RunPair(benchmark::State& state, const Tower& tower, const std::vector<glm:
   state.counters["reference_sight_tests"] = static_cast<double>(referenceCalls) / referenceSearches;
   state.counters["candidates"] = static_cast<double>(candidates) / searches;
   state.counters["same_as_reference"] = same ? 1.0 : 0.0;
+  // The figures are of searches that find links.
+  bench::Require(state, candidates > 0, fmt::format("{} searches found no candidate at all", searches));
 }
 
 /// One search from each of 16 dragged positions; times are per search.
@@ -181,5 +193,3 @@ BENCHMARK(BM_ReleaseSearches)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,7 +7,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include "support/BenchChecks.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <vector>
 
@@ -44,7 +47,9 @@ std::vector<Ref<PathNode>> BuildTower(int count, int width) {
 void BM_AStarBottomToTop(benchmark::State& state) {
   platform::Log::SetConsoleEnabled(false);
   platform::Engine::ResetGlobals();
-  const std::vector<Ref<PathNode>> nodes = BuildTower(static_cast<int>(state.range(0)), 20);
+  constexpr int c_Width = 20;
+  const int count = static_cast<int>(state.range(0));
+  const std::vector<Ref<PathNode>> nodes = BuildTower(count, c_Width);
   std::size_t pathLength = 0;
   for (auto _ : state) {
     const PathResult path = Pathfinding::GetPath(nodes.front(), nodes.back(), state.range(1) != 0);
@@ -52,6 +57,12 @@ void BM_AStarBottomToTop(benchmark::State& state) {
     benchmark::DoNotOptimize(pathLength);
   }
   state.counters["path_vertices"] = static_cast<double>(pathLength);
+  // Bottom to top crosses every row: a shorter answer is no path, and nothing was searched.
+  const std::size_t rows = static_cast<std::size_t>(count / c_Width);
+  bench::Require(state, nodes.size() == static_cast<std::size_t>(count) && pathLength >= rows,
+                 fmt::format("a graph of {} vertices ({} asked for) gave a path of {} vertices "
+                             "across {} rows",
+                             nodes.size(), count, pathLength, rows));
   Pathfinding::ClearRequests();
   platform::Engine::ResetGlobals();
 }
@@ -59,5 +70,3 @@ void BM_AStarBottomToTop(benchmark::State& state) {
 BENCHMARK(BM_AStarBottomToTop)->Args({2000, 0})->Args({2000, 1})->Args({500, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

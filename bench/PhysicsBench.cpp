@@ -14,8 +14,10 @@
 #include "platform/scene/Transform.h"
 
 #include "StepSamples.h"
+#include "support/BenchChecks.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -147,6 +149,9 @@ class RawTower {
 
   void Step() { m_World->Step(c_Dt, 8, 3); }
   b2World& world() { return *m_World; }
+  /// The nodes' bodies (the world ground and the floor left out) and the joints.
+  std::size_t NodeCount() const { return static_cast<std::size_t>(m_World->GetBodyCount()) - 2; }
+  std::size_t JointCount() const { return static_cast<std::size_t>(m_World->GetJointCount()); }
 
   std::uint64_t Hash() const {
     std::uint64_t hash = 14695981039346656037ull;
@@ -243,6 +248,9 @@ class WrapperTower {
     m_World->FixedStep(c_Dt);
   }
   Physics2D& world() { return *m_World; }
+  /// The nodes' bodies (the floor has none) and the joints Box2D holds.
+  std::size_t NodeCount() const { return m_World->bodyCount(); }
+  std::size_t JointCount() { return static_cast<std::size_t>(m_World->box2d().GetJointCount()); }
 
  private:
   static SceneObject* MakeNode(b2Vec2 at, bool frozen) {
@@ -281,6 +289,19 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+/// Fails unless `tower` holds the bodies of `plan`, and its joints too when `withJoints` (joints
+/// between two frozen bodies are not in Box2D).
+template <class Tower>
+bool RequireBuilt(benchmark::State& state, const char* which, Tower& tower, const TowerPlan& plan,
+                  bool withJoints) {
+  const std::size_t nodes = tower.NodeCount();
+  const std::size_t joints = tower.JointCount();
+  return bench::Require(
+      state, nodes == plan.nodes.size() && (!withJoints || joints == plan.joints.size()),
+      fmt::format("the {} tower holds {} bodies and {} joints; {} and {} were planned", which, nodes,
+                  joints, plan.nodes.size(), plan.joints.size()));
+}
+
 // --- Towers: wrapper against raw -----------------------------------------------------------------
 
 /// Steps both towers in turn, a block each per iteration; the reported time is the wrapper's step,
@@ -297,6 +318,8 @@ void RunPair(benchmark::State& state, bool rigid) {
     wrapper.Step();
   }
   const bool same = raw.Hash() == wrapper.world().StateHash();
+  if (!RequireBuilt(state, "raw", raw, plan, true) || !RequireBuilt(state, "wrapper", wrapper, plan, true))
+    return;
   StepSamples wrapperSteps;
   StepSamples rawSteps;
   for (auto _ : state) {
@@ -357,6 +380,10 @@ void BM_FrozenTower(benchmark::State& state) {
   {
     WrapperTower frozen(tall, false, c_Count - c_Live);
     WrapperTower alone(small, false, 0);
+    if (!RequireBuilt(state, "frozen", frozen, tall, false) || !RequireBuilt(state, "200-node", alone, small, true) ||
+        !RequireBuilt(state, "raw frozen", rawFrozen, tall, true)) {
+      return;
+    }
     for (int i = 0; i < c_WarmSteps; ++i) {
       frozen.Step();
       alone.Step();
@@ -371,6 +398,7 @@ void BM_FrozenTower(benchmark::State& state) {
   {
     // All live, measured apart (fewer steps: it is the slow one).
     WrapperTower live(tall, false, 0);
+    if (!RequireBuilt(state, "2000-node", live, tall, true)) return;
     for (int i = 0; i < c_WarmSteps; ++i) live.Step();
     for (int i = 0; i < 2; ++i) liveSteps.Block(live);
   }
@@ -398,6 +426,7 @@ void BM_SensorsOverFrozenTower(benchmark::State& state) {
   StepSamples swept;
   {
     WrapperTower tower(plan, false, 400);
+    if (!RequireBuilt(state, "frozen", tower, plan, false)) return;
     for (int i = 0; i < c_WarmSteps; ++i) tower.Step();
     for (int i = 0; i < 4; ++i) bare.Block(tower);
     for (int i = 0; i < 20; ++i) {
@@ -412,6 +441,11 @@ void BM_SensorsOverFrozenTower(benchmark::State& state) {
       box->SetTrigger(true);
     }
     for (int i = 0; i < c_WarmSteps; ++i) tower.Step();
+    if (!bench::Require(state, tower.NodeCount() == plan.nodes.size() + 20,
+                        fmt::format("{} bodies with the sweepers, {} expected", tower.NodeCount(),
+                                    plan.nodes.size() + 20))) {
+      return;
+    }
     for (auto _ : state) state.SetIterationTime(swept.Block(tower));
   }
   const double bareMs = bare.MedianMs();
@@ -484,6 +518,7 @@ void RunQueries(benchmark::State& state, float width, Ours ours, Raw raw) {
   const int columns = SquareColumns(2000);
   const TowerPlan plan = PlanTower(2000, false, columns);
   WrapperTower tower(plan, false, 0);
+  if (!RequireBuilt(state, "queried", tower, plan, true)) return;
   tower.Step();
   const std::vector<glm::vec2> points =
       QueryPoints(c_Queries, width > 0.0f ? width : static_cast<float>(columns) * c_Spacing,
@@ -502,6 +537,7 @@ void RunQueries(benchmark::State& state, float width, Ours ours, Raw raw) {
     rawTime += Seconds(std::chrono::steady_clock::now() - start);
   }
   benchmark::DoNotOptimize(found);
+  bench::Require(state, found > 0, fmt::format("{} queries over the tower hit nothing", 2 * c_Queries));
   const double queries = static_cast<double>(state.iterations()) * c_Queries;
   state.counters["per_query_us"] = 1e6 * oursTime / queries;
   state.counters["raw_per_query_us"] = 1e6 * rawTime / queries;
@@ -533,5 +569,3 @@ void BM_RaycastAcrossTower(benchmark::State& state) {
 BENCHMARK(BM_RaycastAcrossTower)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -21,7 +21,10 @@
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 
+#include "support/BenchChecks.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <glm/vec3.hpp>
 
@@ -117,6 +120,20 @@ class TowerScene {
 
   void RunFrame() { m_Engine.RunFrame(0.02f); }
 
+  /// Placed nodes still in the tower (a few slots are emptied on purpose).
+  int PlacedCount() const {
+    int placed = 0;
+    for (int i = 0; i < m_Manager->BallsCount(); ++i) placed += m_Manager->GetBall(i) != nullptr ? 1 : 0;
+    return placed;
+  }
+
+  /// Fails unless most of the `count` nodes asked for stand in the tower.
+  bool RequireBuilt(benchmark::State& state, int count) const {
+    const int placed = PlacedCount();
+    return bench::Require(state, placed >= count * 9 / 10,
+                          fmt::format("the tower holds {} nodes of the {} placed", placed, count));
+  }
+
   platform::Engine m_Engine;
   platform::Physics2D m_World;
   std::shared_ptr<platform::SceneObject> m_Template;
@@ -133,6 +150,7 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 /// One frame of dragging: the node moves, searches and shows its previews.
 void BM_SetBallPosition(benchmark::State& state) {
   TowerScene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
+  if (!scene.RequireBuilt(state, static_cast<int>(state.range(0)))) return;
   BallManager& manager = *scene.m_Manager;
   const int dragged = manager.CreateBall(scene.DragPosition(), true);
   std::vector<glm::vec3> positions;
@@ -146,6 +164,7 @@ void BM_SetBallPosition(benchmark::State& state) {
   }
   state.counters["candidates"] =
       benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kAvgIterations);
+  bench::Require(state, candidates > 0, "the dragged node found no candidate link anywhere over the tower");
 }
 
 /// One release: the search from the current position and 9 history positions, then the links
@@ -153,6 +172,7 @@ void BM_SetBallPosition(benchmark::State& state) {
 /// left on its neighbours are cleared by a frame now and then, so the tower stays the same.
 void BM_ValidateBall(benchmark::State& state) {
   TowerScene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
+  if (!scene.RequireBuilt(state, static_cast<int>(state.range(0)))) return;
   BallManager& manager = *scene.m_Manager;
   int releases = 0;
   std::size_t links = 0;
@@ -176,6 +196,7 @@ void BM_ValidateBall(benchmark::State& state) {
   }
   state.counters["links"] =
       benchmark::Counter(static_cast<double>(links), benchmark::Counter::kAvgIterations);
+  bench::Require(state, links > 0, "no released node made a link");
 }
 
 // Second argument: 0 the live search, 1 the step-by-step sector scan in its place.
@@ -188,5 +209,3 @@ BENCHMARK(BM_ValidateBall)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -15,7 +15,10 @@
 #include "platform/render/window/Window.h"
 #include "platform/time/Time.h"
 
+#include "support/BenchChecks.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <memory>
@@ -23,12 +26,25 @@
 namespace {
 
 constexpr glm::ivec2 c_Screen{540, 960};
+constexpr platform::StressSceneSize c_World{2000, 2000, 500};
 
-/// The world of the figures, built fresh for each benchmark.
-void BuildWorld() {
+/// The world of the figures, built fresh for each benchmark; false (the benchmark failed) when
+/// its pictures are not all there.
+bool BuildWorld(benchmark::State& state) {
   platform::Log::SetConsoleEnabled(false);
   platform::Engine::ResetGlobals();
-  platform::BuildRenderStressScene({2000, 2000, 500});
+  platform::BuildRenderStressScene(c_World);
+  const std::size_t renderers = platform::Renderer::Visible().size();
+  return bench::Require(state, renderers > static_cast<std::size_t>(c_World.sprites),
+                        fmt::format("the world holds {} renderers for {} pictures, {} link segments "
+                                    "and a spline",
+                                    renderers, c_World.sprites, c_World.lineSegments));
+}
+
+/// Fails unless the frame drew triangles.
+void RequireDrawn(benchmark::State& state, const platform::DeviceStats& stats) {
+  bench::Require(state, stats.drawCalls > 0 && stats.triangles > 0,
+                 fmt::format("the frame made {} draw calls of {} triangles", stats.drawCalls, stats.triangles));
 }
 
 /// The CPU side of a frame alone: every renderer's Submit, then sorting and grouping. Keeps its
@@ -37,6 +53,9 @@ class CpuFrame {
  public:
   explicit CpuFrame(platform::TextureLibrary& textures)
       : m_Textures(textures), m_View(platform::Camera::main()->View()) {}
+
+  /// Indices of the last frame's draw list.
+  std::size_t IndexCount() const { return m_List.indices.size(); }
 
   void Run() {
     m_Batch.Clear();
@@ -64,7 +83,7 @@ class CpuFrame {
 
 // Submit, sort and build: what every frame costs on the main thread before GL sees it.
 void BM_SubmitSortBuild(benchmark::State& state) {
-  BuildWorld();
+  if (!BuildWorld(state)) return;
   platform::NullDevice device;
   platform::TextureLibrary textures(device);
   textures.CreateBuiltIns();
@@ -72,13 +91,14 @@ void BM_SubmitSortBuild(benchmark::State& state) {
   CpuFrame frame(textures);
   frame.Run();
   for (auto _ : state) frame.Run();
+  bench::Require(state, frame.IndexCount() > 0, "the frame's draw list is empty");
   platform::Engine::ResetGlobals();
 }
 BENCHMARK(BM_SubmitSortBuild)->Unit(benchmark::kMillisecond);
 
 // The whole frame through the stage on the null device (its draw only counts and keeps a copy).
 void BM_FrameNullDevice(benchmark::State& state) {
-  BuildWorld();
+  if (!BuildWorld(state)) return;
   platform::NullDevice device;
   platform::TextureLibrary textures(device);
   textures.CreateBuiltIns();
@@ -87,6 +107,7 @@ void BM_FrameNullDevice(benchmark::State& state) {
   for (auto _ : state) stage.Render();
   state.counters["draw_calls"] = device.Stats().drawCalls;
   state.counters["triangles"] = device.Stats().triangles;
+  RequireDrawn(state, device.Stats());
   platform::Engine::ResetGlobals();
 }
 BENCHMARK(BM_FrameNullDevice)->Unit(benchmark::kMillisecond);
@@ -102,10 +123,10 @@ void BM_FrameGL(benchmark::State& state) {
       window ? platform::GLDevice::Create(window->GL(), window->Dialect(), window->Headless())
              : nullptr;
   if (!device) {
-    state.SkipWithError("no GL context can be made here");
+    bench::Fail(state, "no GL context can be made here: nothing was drawn");
     return;
   }
-  BuildWorld();
+  if (!BuildWorld(state)) return;
   {
     platform::TextureLibrary textures(*device);
     textures.CreateBuiltIns();
@@ -125,11 +146,10 @@ void BM_FrameGL(benchmark::State& state) {
     state.counters["vs_cpu"] = frameSeconds / cpuSeconds;
     state.counters["draw_calls"] = device->Stats().drawCalls;
     state.SetLabel(window->Info().renderer);
+    RequireDrawn(state, device->Stats());
   }
   platform::Engine::ResetGlobals();
 }
 BENCHMARK(BM_FrameGL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

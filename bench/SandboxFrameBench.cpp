@@ -22,11 +22,15 @@
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 
+#include "support/BenchChecks.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,8 +41,8 @@ constexpr int c_TowerNodes = 300;
 constexpr float c_Column = 1.6f;
 constexpr float c_Row = 1.4f;
 constexpr float c_BaseY = 0.35f;
-
-/// Starts each input frame from the injected pointer, as the app's input stage does with SDL.
+/// The top of the tower as built: the rows above the base's, full.
+constexpr float c_BuiltTopY = c_BaseY + static_cast<float>((c_TowerNodes - 3) / 3) * c_Row;
 
 /// The sandbox's game scene in a headless engine, with a tower built the game's way on its base.
 class SandboxWorld {
@@ -57,14 +61,36 @@ class SandboxWorld {
     platform::RegisterPhysicsTypes();
     RegisterStructureTypes();
     m_Physics = std::make_unique<platform::Physics2D>();
-    m_Physics->ApplyProjectSettings();
+    m_SettingsApplied = m_Physics->ApplyProjectSettings();
     m_Engine.AddStage(m_Input);
     m_Engine.AddStage(*m_Physics);
     app::SetUpGameScene(true);
     platform::SceneManager::LoadScene(GameScenes::c_GameScene);
     Frames(2);
+    if (BallManager::Instance() == nullptr) return;
     BuildTower(liveTop);
     Frames(30);
+  }
+
+  /// What is missing for the frame the benchmark claims to time (the assets, the tower, its
+  /// height); empty when the tower stands as built.
+  std::string Problem() const {
+    if (!m_SettingsApplied) {
+      return fmt::format("the physics settings '{}' did not load from {}",
+                         platform::Physics2D::c_ProjectSettings, bench::AssetsRoot());
+    }
+    if (BallManager::Instance() == nullptr) {
+      return fmt::format("the game scene has no node manager (assets from {})", bench::AssetsRoot());
+    }
+    if (Nodes() != c_TowerNodes) {
+      return fmt::format("the sandbox tower holds {} nodes of {} (assets from {})", Nodes(), c_TowerNodes,
+                         bench::AssetsRoot());
+    }
+    // Two rows of sag is settling; more is a tower that did not stand.
+    if (Top().y < c_BuiltTopY - 2.0f * c_Row) {
+      return fmt::format("the tower's top is at {:.2f}, built to {:.2f}", Top().y, c_BuiltTopY);
+    }
+    return {};
   }
 
   ~SandboxWorld() {
@@ -126,16 +152,26 @@ class SandboxWorld {
   platform::Engine m_Engine;
   platform::testing::InjectedInputStage m_Input;
   std::unique_ptr<platform::Physics2D> m_Physics;
+  bool m_SettingsApplied = false;
 };
 
 // A finger holds a node just above the top and circles there: every frame the node moves, its
 // links are searched and previewed, physics steps, the node manager tracks, the camera waits.
 void BM_SandboxFrame(benchmark::State& state) {
   SandboxWorld world(static_cast<int>(state.range(0)));
+  const std::string problem = world.Problem();
+  if (!bench::Require(state, problem.empty(), problem)) return;
   const glm::vec2 top = world.Top();
   const glm::vec2 centre{top.x, top.y + 0.5f};
   world.Press(centre);
   world.Frames(1);
+  if (!bench::Require(state, world.Nodes() == c_TowerNodes + 1 && BallManager::Instance()->HasCandidates(),
+                      fmt::format("the press above the top made {} nodes of {}, and the held node "
+                                  "{} link previews",
+                                  world.Nodes(), c_TowerNodes + 1,
+                                  BallManager::Instance()->HasCandidates() ? "shows" : "shows no"))) {
+    return;
+  }
   float angle = 0.0f;
   for (auto _ : state) {
     angle += 0.05f;
@@ -152,5 +188,3 @@ void BM_SandboxFrame(benchmark::State& state) {
 BENCHMARK(BM_SandboxFrame)->Arg(0)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -24,8 +24,10 @@
 #include "structure/placement/ECheckLinkType.h"
 
 #include "StepSamples.h"
+#include "support/BenchChecks.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -79,7 +81,7 @@ class GameTower {
     platform::RegisterPhysicsTypes();
     RegisterStructureTypes();
     m_World = std::make_unique<platform::Physics2D>();
-    m_World->ApplyProjectSettings();
+    m_SettingsApplied = m_World->ApplyProjectSettings();
     platform::SceneObject& floor = *platform::SceneManager::CreateObject("Floor");
     floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
     floor.AddComponent<platform::BoxCollider2D>()->SetSize({60.0f, 1.0f});
@@ -88,10 +90,17 @@ class GameTower {
     platform::SceneObject* holder = manager ? platform::Instantiate(*manager) : nullptr;
     m_Manager = holder != nullptr ? holder->GetComponent<BallManager>() : nullptr;
     if (m_Manager == nullptr) {
-      platform::Log::Error("TowerBench: the node manager '{}' did not load", c_ManagerTemplate);
+      m_Problem = fmt::format("the node manager '{}' did not load from {}", c_ManagerTemplate,
+                              bench::AssetsRoot());
       return;
     }
-    m_Manager->SetBall(TemplateAsset::Load(TemplatePath(kind)));
+    const TemplateAsset node = TemplateAsset::Load(TemplatePath(kind));
+    if (!node) {
+      m_Problem = fmt::format("the node template '{}' did not load from {}", TemplatePath(kind),
+                              bench::AssetsRoot());
+      return;
+    }
+    m_Manager->SetBall(node);
     platform::SceneManager::RunStarts();  // the manager's own start-up
 
     std::vector<BallData> row;
@@ -111,6 +120,14 @@ class GameTower {
         ball->RB()->SetSleepMode(platform::RigidbodySleepMode2D::NEVER_SLEEP);
     }
     platform::SceneManager::RunStarts();
+    if (!m_SettingsApplied) {
+      m_Problem = fmt::format("the physics settings '{}' did not load from {}",
+                              platform::Physics2D::c_ProjectSettings, bench::AssetsRoot());
+    } else if (m_Manager->BallsCount() != count) {
+      m_Problem = fmt::format("the tower holds {} nodes of the {} placed", m_Manager->BallsCount(), count);
+    } else if (MaxDrift() > c_RowStep) {
+      m_Problem = fmt::format("a node stands {} units from where it was placed", MaxDrift());
+    }
   }
   ~GameTower() {
     // Every object leaves while its world still exists.
@@ -119,6 +136,10 @@ class GameTower {
   }
   GameTower(const GameTower&) = delete;
   GameTower& operator=(const GameTower&) = delete;
+
+  /// What went wrong building it (assets not found, nodes missing); empty when it stands as
+  /// planned.
+  const std::string& Problem() const { return m_Problem; }
 
   /// One fixed step of the game: every component's physics step (the links' stress and
   /// breaks), then the world's.
@@ -181,6 +202,8 @@ class GameTower {
  private:
   std::unique_ptr<platform::Physics2D> m_World;
   BallManager* m_Manager = nullptr;
+  bool m_SettingsApplied = false;
+  std::string m_Problem;
 };
 
 // --- Timing --------------------------------------------------------------------------------------
@@ -193,11 +216,17 @@ void RunTower(benchmark::State& state, Kind kind, bool frozen) {
   platform::Log::SetConsoleEnabled(false);
   const int count = static_cast<int>(state.range(0));
   GameTower tower(kind, count);
+  if (!bench::Require(state, tower.Problem().empty(), tower.Problem())) return;
   if (frozen) tower.FreezeBelowTop(c_LiveTop);
   const int joints = tower.JointCount();
   const int welds = tower.SupportWeldCount();
   for (int i = 0; i < c_WarmSteps; ++i) tower.Step();
   const int solverJoints = tower.SolverJointCount();
+  if (!bench::Require(state, joints > 0 && solverJoints > 0,
+                      fmt::format("the tower of {} nodes holds {} joints, {} of them solved", count,
+                                  joints, solverJoints))) {
+    return;
+  }
   // Few steps per block for the slow rigid towers, more for the quick ones.
   const int block = count >= 200 && kind == Kind::RIGID ? 3 : 25;
   StepSamples steps;
@@ -239,5 +268,3 @@ TOWER_SIZES(BM_SpringTower);
 TOWER_SIZES(BM_SpringTowerFrozenBelowTop50);
 
 }  // namespace
-
-BENCHMARK_MAIN();
