@@ -9,12 +9,13 @@ namespace app {
 /// What the player or a tool asked for on the command line.
 struct AppOptions {
   bool headless = false;
-  int frames = 0;  // 0: run until quit (or until the script ends)
-  float fixedDt = 1.0f / 60.0f;
+  int frames = 0;  // 0: run until quit (or until the script ends); at most c_MaxScriptFrames
+  float fixedDt = 1.0f / 60.0f;  // a finite number of seconds from 0.0001 to 1
   std::string dataDir;
   std::string script;
   std::string dumpState;
   std::string screenshot;
+  /// Not used yet (levels are not built): parsing warns that it changes nothing.
   std::optional<int> level;
   /// Which demo scene to show instead of the game ("engine", "structures"); empty for none.
   std::string demo;
@@ -23,7 +24,7 @@ struct AppOptions {
 };
 
 /// Parses argv. Answers the options, or an exit code when parsing ended the run (--help, or an
-/// error already printed).
+/// error already printed: a value out of range, nan or inf, an unknown option).
 struct ParsedOptions {
   AppOptions options;
   std::optional<int> exitCode;

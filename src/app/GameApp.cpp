@@ -3,6 +3,7 @@
 #include "DemoScene.h"
 #include "GameSceneSetup.h"
 #include "StructuresDemo.h"
+#include "automation/ScriptFile.h"
 #include "automation/ScriptRunner.h"
 #include "core/CoreState.h"
 #include "core/GameBootstrap.h"
@@ -42,8 +43,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -279,14 +278,12 @@ void GameApp::RunUntilDone() {
 }
 
 int GameApp::RunScript() {
-  std::ifstream in(m_Options.script, std::ios::binary);
-  if (!in) {
-    platform::Log::Error("Cannot read the script '{}'", m_Options.script);
+  const ScriptFile file = ReadScriptFile(m_Options.script);
+  if (file.error) {
+    platform::Log::Error("{}", *file.error);
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const ScriptOutcome outcome = ScriptRunner(*this).Run(ParseScript(text.str(), m_Options.script), m_Options.script);
+  const ScriptOutcome outcome = ScriptRunner(*this).Run(ParseScript(file.text, m_Options.script), m_Options.script);
   if (!outcome.passed) {
     platform::Log::Error("Script failed: {}", outcome.message);
     return 1;

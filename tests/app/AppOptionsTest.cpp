@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "platform/log/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -47,11 +49,35 @@ TEST(AppOptionsTest, DemoNamesTheSceneToShow) {
 TEST(AppOptionsTest, BadValuesEndTheRunWithAnError) {
   for (const auto& args : std::vector<std::vector<const char*>>{
            {"--frames", "-1"}, {"--fixed-dt", "0"}, {"--fixed-dt", "2"}, {"--level", "x"}, {"--unknown"},
-           {"--sandbox", "--demo"}, {"--sandbox", "--level", "2"}, {"--demo", "castle"}}) {
+           {"--sandbox", "--demo"}, {"--sandbox", "--level", "2"}, {"--demo", "castle"},
+           // Not a finite number: nan passes every comparison of a range check.
+           {"--fixed-dt", "nan"}, {"--fixed-dt", "NaN"}, {"--fixed-dt", "-nan"}, {"--fixed-dt", "inf"},
+           {"--fixed-dt", "-inf"}, {"--fixed-dt", "1e400"}, {"--fixed-dt", "0.5s"}, {"--fixed-dt", ""},
+           {"--frames", "10000001"}, {"--frames", "2147483648"}, {"--frames", "99999999999"}, {"--frames", "nan"},
+           {"--frames", "1.5"}, {"--level", "-1"}, {"--level", "2147483648"}, {"--level", "nan"}}) {
     const ParsedOptions parsed = Parse(args);
-    ASSERT_TRUE(parsed.exitCode) << args[0];
-    EXPECT_NE(*parsed.exitCode, 0) << args[0];
+    ASSERT_TRUE(parsed.exitCode) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_NE(*parsed.exitCode, 0) << args[0] << " " << (args.size() > 1 ? args[1] : "");
   }
+}
+
+TEST(AppOptionsTest, TheLimitsThemselvesAreAccepted) {
+  const ParsedOptions parsed = Parse({"--frames", "10000000", "--fixed-dt", "1", "--level", "0"});
+  ASSERT_FALSE(parsed.exitCode);
+  EXPECT_EQ(parsed.options.frames, 10'000'000);
+  EXPECT_FLOAT_EQ(parsed.options.fixedDt, 1.0f);
+  EXPECT_FLOAT_EQ(Parse({"--fixed-dt", "0.0001"}).options.fixedDt, 0.0001f);
+}
+
+// Nothing builds levels yet: a --level that does nothing must say so.
+TEST(AppOptionsTest, LevelWarnsThatItIsNotUsedYet) {
+  platform::LogCapture log;
+  ASSERT_FALSE(Parse({"--headless"}).exitCode);
+  EXPECT_EQ(log.Count(platform::LogLevel::WARNING), 0) << "no warning without --level";
+  const ParsedOptions parsed = Parse({"--level", "3"});
+  ASSERT_FALSE(parsed.exitCode);
+  EXPECT_EQ(parsed.options.level, 3);
+  EXPECT_TRUE(log.Contains(platform::LogLevel::WARNING, "--level 3 is not used yet: levels are not built"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "automation/Expectation.h"
 
+#include "automation/StateDump.h"
+
 #include <algorithm>
 
 namespace app {
@@ -28,7 +30,7 @@ bool SameValue(const nlohmann::json& a, const nlohmann::json& b) {
 
 ExpectationResult CheckExpectation(const nlohmann::json& actual, CompareOp op, const nlohmann::json& expected) {
   ExpectationResult result;
-  result.actual = actual.dump();
+  result.actual = JsonText(actual);
   if (actual.is_number() && expected.is_number()) {
     result.passed = CompareNumbers(actual.get<double>(), op, expected.get<double>());
   } else if (actual.is_array() && IsEquality(op)) {

@@ -5,27 +5,58 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <exception>
 #include <fstream>
 
 namespace app {
+namespace {
+
+// Frames that cover `seconds` at `delta` seconds a frame, never more than INT_MAX (the parser's
+// limits keep it far below). A delta that is not a positive number counts as 0.1 ms.
+int FramesFor(float seconds, float delta) {
+  if (!(delta >= 1e-4f)) delta = 1e-4f;
+  const float frames = std::ceil(seconds / delta - 1e-4f);
+  if (!(frames > 0.0f)) return 0;
+  if (frames >= static_cast<float>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(frames);
+}
+
+// "KEY OP VALUE" as the script wrote it, for failure messages.
+std::string Comparison(const ScriptCommand& command) {
+  return command.word + " " + ToString(command.op) + " " + JsonText(command.value);
+}
+
+}  // namespace
 
 bool WriteStateFile(const nlohmann::json& state, const std::string& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << state.dump(2) << '\n';
-  out.close();
-  if (!out) {
-    platform::Log::Error("Could not write the state to '{}'", file);
+  try {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << JsonText(state, 2) << '\n';
+    out.close();
+    if (out) return true;
+  } catch (const std::exception& error) {
+    platform::Log::Error("Could not write the state to '{}': {}", file, error.what());
     return false;
   }
-  return true;
+  platform::Log::Error("Could not write the state to '{}'", file);
+  return false;
 }
 
 ScriptOutcome ScriptRunner::Run(const ParsedScript& script, const std::string& sourceName) {
   if (script.error) return {false, *script.error};
   for (const ScriptCommand& command : script.commands) {
     std::string failure;
-    if (!Execute(command, failure)) {
+    bool done = false;
+    try {
+      done = Execute(command, failure);
+    } catch (const std::exception& error) {
+      failure = std::string("stopped by an error: ") + error.what();
+    } catch (...) {
+      failure = "stopped by an unknown error";
+    }
+    if (!done) {
       return {false, sourceName + ":" + std::to_string(command.line) + ": " + command.text + ": " + failure};
     }
   }
@@ -36,7 +67,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& failure) {
   const auto point = [&](std::size_t first) { return glm::vec2(command.numbers[first], command.numbers[first + 1]); };
   switch (command.verb) {
     case ScriptVerb::FRAMES:
-      for (int i = 0; i < static_cast<int>(command.numbers[0]); ++i) m_Host.RunFrame();
+      for (int i = 0; i < command.frames; ++i) m_Host.RunFrame();
       return true;
     case ScriptVerb::WAIT:
       RunFramesFor(command.numbers[0]);
@@ -78,27 +109,41 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& failure) {
       failure = "the state could not be written";
       return false;
     case ScriptVerb::EXPECT: {
-      const nlohmann::json actual = StateDump::Lookup(m_Host.State(), command.word);
-      const ExpectationResult result = CheckExpectation(actual, command.op, command.value);
+      const ExpectationResult result = Check(command);
       if (result.passed) return true;
-      failure = "expected " + command.word + " " + ToString(command.op) + " " + command.value.dump() +
-                ", but it is " + result.actual;
+      failure = "expected " + Comparison(command) + ", but it is " + result.actual;
       return false;
     }
+    case ScriptVerb::UNTIL: return RunUntil(command, failure);
   }
   failure = "unknown command";
   return false;
 }
 
+ExpectationResult ScriptRunner::Check(const ScriptCommand& command) {
+  return CheckExpectation(StateDump::Lookup(m_Host.State(), command.word), command.op, command.value);
+}
+
+bool ScriptRunner::RunUntil(const ScriptCommand& command, std::string& failure) {
+  for (int frame = 0;; ++frame) {
+    const ExpectationResult result = Check(command);
+    if (result.passed) return true;
+    if (frame == c_UntilFrameLimit) {
+      failure = Comparison(command) + " did not happen within " + std::to_string(c_UntilFrameLimit) +
+                " frames: it is " + result.actual;
+      return false;
+    }
+    m_Host.RunFrame();
+  }
+}
+
 void ScriptRunner::RunFramesFor(float seconds) {
-  const float delta = std::max(m_Host.FrameDelta(), 1e-4f);
-  const int frames = static_cast<int>(std::ceil(seconds / delta - 1e-4f));
+  const int frames = FramesFor(seconds, m_Host.FrameDelta());
   for (int i = 0; i < frames; ++i) m_Host.RunFrame();
 }
 
 void ScriptRunner::Drag(glm::vec2 from, glm::vec2 to, float seconds) {
-  const float delta = std::max(m_Host.FrameDelta(), 1e-4f);
-  const int steps = std::max(1, static_cast<int>(std::ceil(seconds / delta - 1e-4f)));
+  const int steps = std::max(1, FramesFor(seconds, m_Host.FrameDelta()));
   m_Host.ScreenPointer(ScriptPointer::DOWN, from);
   m_Host.RunFrame();
   for (int i = 1; i <= steps; ++i) {

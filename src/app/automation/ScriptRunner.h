@@ -2,6 +2,7 @@
 #pragma once
 
 #include "automation/AutomationHost.h"
+#include "automation/Expectation.h"
 #include "automation/ScriptCommand.h"
 
 #include <string>
@@ -15,7 +16,10 @@ struct ScriptOutcome {
 
 /// Runs the commands in order. `frames N` runs N frames; `wait S` runs frames for S real
 /// seconds (so it ends also at time scale 0); `drag` presses, moves once per frame along the
-/// line for S seconds, and releases. A failed `expect`, `press` or `screenshot` stops the run.
+/// line for S seconds, and releases; `until` checks its comparison before each frame and runs
+/// frames until it holds, at most c_UntilFrameLimit. A failed `expect`, `until`, `press` or
+/// `screenshot` stops the run. No exception leaves Run: one thrown by the host stops the run as
+/// a failure of the line that caused it.
 class ScriptRunner {
  public:
   explicit ScriptRunner(AutomationHost& host) : m_Host(host) {}
@@ -24,6 +28,8 @@ class ScriptRunner {
 
  private:
   bool Execute(const ScriptCommand& command, std::string& failure);
+  ExpectationResult Check(const ScriptCommand& command);
+  bool RunUntil(const ScriptCommand& command, std::string& failure);
   void RunFramesFor(float seconds);
   void Drag(glm::vec2 from, glm::vec2 to, float seconds);
 
@@ -31,6 +37,7 @@ class ScriptRunner {
 };
 
 /// Writes the state JSON (pretty-printed) to `file`; false with a logged reason on failure.
+/// Never throws.
 bool WriteStateFile(const nlohmann::json& state, const std::string& file);
 
 }  // namespace app

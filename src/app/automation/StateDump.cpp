@@ -53,4 +53,8 @@ nlohmann::json StateDump::Lookup(const nlohmann::json& state, const std::string&
   return *node;
 }
 
+std::string JsonText(const nlohmann::json& value, int indent) {
+  return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace app

@@ -29,4 +29,8 @@ class StateDump {
   static nlohmann::json Lookup(const nlohmann::json& state, const std::string& path);
 };
 
+/// `value` as JSON text (`indent` as nlohmann's dump takes it). Never throws: a text that is not
+/// valid UTF-8 (a script's value, a name read from a file) has its bad bytes written as U+FFFD.
+std::string JsonText(const nlohmann::json& value, int indent = -1);
+
 }  // namespace app
