@@ -5,22 +5,11 @@
 #include "platform/assets/Resources.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 namespace bench {
 namespace {
 
 int s_Failures = 0;
-
-// As the game does: LINKSPIRE_ASSETS, else ./assets, else the source tree's assets, so a run
-// from another folder still finds the data.
-void FindAssets() {
-  std::error_code error;
-  if (std::getenv("LINKSPIRE_ASSETS") || std::filesystem::is_directory("assets", error)) return;
-  platform::Resources::SetRoot(LINKSPIRE_SOURCE_ASSETS);
-}
 
 }  // namespace
 
@@ -45,7 +34,8 @@ std::string AssetsRoot() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::FindAssets();
+  // As the game does, so a run from another folder still finds the data.
+  platform::Resources::FallBackTo(LINKSPIRE_SOURCE_ASSETS);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (bench::FailureCount() == 0) return 0;

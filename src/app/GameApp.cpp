@@ -136,9 +136,7 @@ int GameApp::Run() {
 
 // Runs started from another folder still find the game's data.
 void GameApp::FindAssets() {
-  std::error_code error;
-  if (std::getenv("LINKSPIRE_ASSETS") || std::filesystem::is_directory("assets", error)) return;
-  platform::Resources::SetRoot(LINKSPIRE_SOURCE_ASSETS);
+  platform::Resources::FallBackTo(LINKSPIRE_SOURCE_ASSETS);
 }
 
 // Headless runs draw too (through SDL's offscreen driver), so screenshots show what a player

@@ -113,6 +113,15 @@ std::filesystem::path Resources::Root() {
   return "assets";
 }
 
+void Resources::FallBackTo(const std::filesystem::path& fallback) {
+  std::error_code error;
+  if (SharedResourcesState().root || std::getenv("LINKSPIRE_ASSETS") != nullptr ||
+      std::filesystem::is_directory("assets", error)) {
+    return;
+  }
+  SetRoot(fallback);
+}
+
 std::optional<std::filesystem::path> Resources::FileFor(std::string_view path) {
   const std::string problem = AssetPath::Problem(path);
   if (!problem.empty()) {

@@ -33,6 +33,9 @@ class Resources {
   /// Setting it drops everything cached.
   static void SetRoot(const std::filesystem::path& root);
   static std::filesystem::path Root();
+  /// For programs started from another folder: when the root is neither set, named by
+  /// `LINKSPIRE_ASSETS`, nor an `assets` folder here, it becomes `fallback` (the source tree's).
+  static void FallBackTo(const std::filesystem::path& fallback);
 
   /// The asset at `path` if it is a T (or derives from it), else nullptr with an error line.
   template <class T>
