@@ -6,13 +6,14 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace platform {
 
 /// Opening a sound device can take a third of a second (a sound server that does not answer,
 /// drivers probed in turn), so it runs on a worker thread while the game starts silent. Where
-/// there are no threads (the browser) it opens at once.
+/// no thread can be made (a browser build without threads) it opens at once.
 class PendingAudioDevice {
  public:
   explicit PendingAudioDevice(AudioDeviceSettings settings = {});
@@ -26,9 +27,13 @@ class PendingAudioDevice {
   std::unique_ptr<AudioBackend> TakeIfReady();
 
  private:
+  static int OpenOnWorker(void* self);
+  void Join();
+
+  AudioDeviceSettings m_Settings;
   std::unique_ptr<AudioBackend> m_Backend;
   std::atomic<bool> m_Ready{false};
-  std::thread m_Worker;
+  SDL_Thread* m_Worker = nullptr;
 };
 
 }  // namespace platform
