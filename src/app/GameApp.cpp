@@ -31,7 +31,9 @@
 #include "platform/time/Time.h"
 #include "core/level/LevelManager.h"
 #include "core/startup/GameScenes.h"
+#include "elements/ElementsTypes.h"
 #include "structure/StructureTypes.h"
+#include "level/terrain/LevelTerrainTypes.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 #include "ui/cameras/MainCamera.h"
@@ -181,6 +183,8 @@ void GameApp::WireServices() {
 
   platform::RegisterPhysicsTypes();
   RegisterStructureTypes();
+  RegisterLevelTerrainTypes();
+  RegisterElementsTypes();
   m_Physics = std::make_unique<platform::Physics2D>();
   m_Physics->ApplyProjectSettings();
   m_Engine.AddStage(*m_Physics);

@@ -1,5 +1,6 @@
-/// @file Planar polygon helpers: outline cleaning, orientation, self-intersection, convex hull,
-/// ear-clipping triangulation and convex decomposition (for physics shapes of few vertices).
+/// @file Planar polygon helpers: outline cleaning and simplification, orientation,
+/// self-intersection, convex hull, ear-clipping triangulation (also of outlines that touch or
+/// cross themselves) and convex decomposition (for physics shapes of few vertices).
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -39,9 +40,44 @@ std::vector<glm::vec2> CleanOutline(std::span<const glm::vec2> outline,
 /// points back when all input points are collinear.
 std::vector<glm::vec2> ConvexHull(std::span<const glm::vec2> points);
 
+/// Drops points whose removal moves the closed outline by less than `tolerance` (the distance
+/// from the point to the segment joining its neighbours), the least important first, keeping at
+/// least 3. A simple outline is never made to cross itself: it comes back unchanged instead.
+std::vector<glm::vec2> SimplifyOutline(std::span<const glm::vec2> outline, float tolerance);
+
 /// Ear clipping of a cleaned, simple, counter-clockwise outline: triangles as index triples into
-/// it, each counter-clockwise. Collinear leftovers are dropped without a triangle.
+/// it, each counter-clockwise. Collinear leftovers are dropped without a triangle; a rest with no
+/// ear (numerical trouble) is left unfilled. Points that coincide with an ear's corners do not
+/// block it, so a ring joined to its holes by zero-width bridges is filled too.
 std::vector<std::array<int, 3>> Triangulate(std::span<const glm::vec2> ccwOutline);
+
+/// A closed outline cut into simple loops where it touches or crosses itself: every meeting
+/// point becomes a vertex of both edges, and the walk is split at each vertex it visits twice.
+/// Loops keep the direction they were walked in; loops of fewer than 3 points are dropped.
+std::vector<std::vector<glm::vec2>> SplitIntoLoops(std::span<const glm::vec2> outline,
+                                                   float tolerance = c_DefaultWeldTolerance);
+
+/// The triangles of any closed outline, for fills.
+struct Triangulation {
+  /// Every point the triangles index (the cleaned outline, or the loops' points).
+  std::vector<glm::vec2> points;
+  /// Counter-clockwise index triples into `points`.
+  std::vector<std::array<int, 3>> triangles;
+  /// False when the outline touched or crossed itself and was split into loops.
+  bool simple = true;
+  /// Simple loops it was filled as (1 for a simple outline).
+  int loops = 0;
+
+  float Area() const;
+};
+
+/// Triangulates a cleaned outline of either winding. A simple one is ear-clipped. One that
+/// touches or crosses itself fails soft: it is split into loops (SplitIntoLoops); loops turning
+/// the outline's way are filled, opposite loops lying inside one of them are its holes, and
+/// opposite loops outside every filled one (the far lobe of a figure eight) are filled too. The
+/// work is bounded by the point count; nothing here logs (callers know the context).
+Triangulation TriangulateOutline(std::span<const glm::vec2> outline,
+                                 float tolerance = c_DefaultWeldTolerance);
 
 /// Splits an outline (concave allowed, any winding) into convex counter-clockwise pieces of at
 /// most `maxVertices` (>= 3) points: ear clipping, then Hertel-Mehlhorn merging of neighbouring

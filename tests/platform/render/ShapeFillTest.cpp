@@ -72,9 +72,15 @@ TEST(ShapeFillTest, OutlinesWithoutAnInsideAreReported) {
   LogCapture log;
   EXPECT_TRUE(TriangulateFill(std::vector<glm::vec2>{{0, 0}, {1, 0}, {2, 0}}, "flat").Empty());
   EXPECT_TRUE(log.Contains(LogLevel::ERROR, "flat: the outline has no area"));
+}
+
+TEST(ShapeFillTest, SelfCrossingOutlinesAreReportedAndFilledAsTheirLoops) {
+  LogCapture log;
   const std::vector<glm::vec2> bowTie = {{0, 0}, {2, 2}, {2, 0}, {0, 2}};
-  EXPECT_TRUE(TriangulateFill(bowTie, "bow tie").Empty());
-  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "bow tie: the outline crosses itself"));
+  const ShapeFill fill = TriangulateFill(bowTie, "bow tie");
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "bow tie: the outline crosses or touches itself"));
+  EXPECT_NEAR(fill.Area(), 2.0f, 1e-5f) << "both lobes filled, once each";
+  EXPECT_EQ(fill.indices.size(), 6u) << "a triangle per lobe";
 }
 
 }  // namespace

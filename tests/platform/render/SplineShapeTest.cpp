@@ -109,7 +109,7 @@ TEST_F(SplineShapeTest, ColliderAddedLaterGetsTheOutlineAtStart) {
   EXPECT_EQ(collider->m_Points, shape->BakedOutline());
 }
 
-TEST_F(SplineShapeTest, BadShapesAreReportedAndDrawNoFill) {
+TEST_F(SplineShapeTest, BadShapesAreReportedAndCrossedOnesFilledByLoops) {
   AddCamera();
   SplineShape* shape = AddShape("broken");
   LogCapture log;
@@ -119,15 +119,15 @@ TEST_F(SplineShapeTest, BadShapesAreReportedAndDrawNoFill) {
                            {{2, 2}, {}, {}, SplineTangentMode::LINEAR},
                            {{2, 0}, {}, {}, SplineTangentMode::LINEAR},
                            {{0, 2}, {}, {}, SplineTangentMode::LINEAR}});
-  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "the outline crosses itself"));
-  EXPECT_TRUE(shape->BakedFill().Empty());
+  EXPECT_TRUE(log.Contains(LogLevel::ERROR, "the outline crosses or touches itself"));
+  EXPECT_NEAR(shape->BakedFill().Area(), 2.0f, 1e-5f) << "each lobe of the bow tie is filled";
   EXPECT_EQ(shape->BakedOutline().size(), 4u) << "the outline is still baked";
   shape->m_Subdivisions = 1000;
   shape->Bake();
   EXPECT_EQ(shape->m_Subdivisions, 64) << "clamped, with a warning";
   EXPECT_TRUE(log.Contains(LogLevel::WARNING, "m_Subdivisions 1000 is outside"));
   m_Stage.Render();
-  EXPECT_EQ(m_Device.Stats().triangles, 8) << "just the edge of the crossed outline";
+  EXPECT_EQ(m_Device.Stats().triangles, 2 + 8) << "a triangle per lobe and the edge";
 }
 
 TEST_F(SplineShapeTest, ControlPointsLoadFromTemplateFields) {

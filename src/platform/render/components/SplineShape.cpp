@@ -1,9 +1,12 @@
 /// @file Spline shape baking and drawing.
 #include "platform/render/components/SplineShape.h"
 
+#include "platform/assets/AssetField.h"
 #include "platform/log/Log.h"
+#include "platform/math/Geometry.h"
 #include "platform/render/components/ColliderOutline.h"
 #include "platform/render/components/RenderFields.h"
+#include "platform/render/components/SplineShapeProfile.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Transform.h"
 
@@ -24,6 +27,9 @@ void SplineShape::DescribeFields(FieldList& fields) {
   Renderer::DescribeFields(fields);
   fields.Add("m_ControlPoints", m_ControlPoints);
   fields.Add("m_Subdivisions", m_Subdivisions);
+  fields.Add("m_ColliderDetail", m_ColliderDetail);
+  fields.Add("m_ColliderTolerance", m_ColliderTolerance);
+  fields.Add("m_Profile", m_Profile);
   fields.Add("m_FillTexture", m_FillTexture);
   fields.Add("m_FillColor", m_FillColor);
   fields.Add("m_FillTextureScale", m_FillTextureScale);
@@ -42,7 +48,8 @@ void SplineShape::Awake() {
 
 void SplineShape::Start() {
   // A collider added after the shape (in the same frame) gets the outline too.
-  if (m_UpdateCollider && !m_Outline.empty()) HandOutlineToCollider(gameObject(), m_Outline);
+  if (m_UpdateCollider && !m_ColliderOutline.empty())
+    HandOutlineToCollider(gameObject(), m_ColliderOutline);
 }
 
 void SplineShape::OnValidate() {
@@ -54,6 +61,11 @@ void SplineShape::SetControlPoints(std::vector<SplinePoint> points) {
   Bake();
 }
 
+void SplineShape::SetProfile(std::shared_ptr<SplineShapeProfile> profile) {
+  m_Profile = std::move(profile);
+  if (m_Profile != nullptr) m_Profile->ApplyTo(*this);
+}
+
 void SplineShape::Bake() {
   const std::string context = gameObject().GetName() + " [SplineShape]";
   if (m_Subdivisions < 1 || m_Subdivisions > c_MaxSubdivisions) {
@@ -61,16 +73,32 @@ void SplineShape::Bake() {
                  c_MaxSubdivisions, std::clamp(m_Subdivisions, 1, c_MaxSubdivisions));
     m_Subdivisions = std::clamp(m_Subdivisions, 1, c_MaxSubdivisions);
   }
+  if (m_ColliderDetail < 0 || m_ColliderDetail > c_MaxSubdivisions) {
+    Log::Warning("{}: m_ColliderDetail {} is outside 0..{}; using {}", context, m_ColliderDetail,
+                 c_MaxSubdivisions, std::clamp(m_ColliderDetail, 0, c_MaxSubdivisions));
+    m_ColliderDetail = std::clamp(m_ColliderDetail, 0, c_MaxSubdivisions);
+  }
+  if (!(m_ColliderTolerance >= 0.0f)) {
+    Log::Warning("{}: m_ColliderTolerance {} is negative; using 0", context, m_ColliderTolerance);
+    m_ColliderTolerance = 0.0f;
+  }
+  if (m_Profile != nullptr) m_Profile->ApplyTo(*this);
   m_Outline.clear();
+  m_ColliderOutline.clear();
   m_Fill = {};
   if (m_ControlPoints.size() < 3) {
     if (!m_ControlPoints.empty())
       Log::Warning("{}: m_ControlPoints needs at least 3 points; nothing is drawn", context);
     return;
   }
-  m_Outline = SplineCurve(m_ControlPoints).Tessellate(m_Subdivisions);
+  const SplineCurve curve(m_ControlPoints);
+  m_Outline = curve.Tessellate(m_Subdivisions);
   m_Fill = TriangulateFill(m_Outline, context + ": m_ControlPoints");
-  if (m_UpdateCollider) HandOutlineToCollider(gameObject(), m_Outline);
+  const int colliderDetail = m_ColliderDetail > 0 ? m_ColliderDetail : m_Subdivisions;
+  m_ColliderOutline = colliderDetail == m_Subdivisions ? m_Outline : curve.Tessellate(colliderDetail);
+  if (m_ColliderTolerance > 0.0f)
+    m_ColliderOutline = Geometry::SimplifyOutline(m_ColliderOutline, m_ColliderTolerance);
+  if (m_UpdateCollider) HandOutlineToCollider(gameObject(), m_ColliderOutline);
 }
 
 void SplineShape::Submit(RenderContext& context) {

@@ -19,18 +19,19 @@ float ShapeFill::Area() const {
 
 ShapeFill TriangulateFill(std::span<const glm::vec2> outline, std::string_view context) {
   ShapeFill fill;
-  fill.points = Geometry::CleanOutline(outline);
-  if (fill.points.size() < 3) {
+  Geometry::Triangulation triangulation = Geometry::TriangulateOutline(outline);
+  if (triangulation.points.size() < 3) {
     Log::Error("{}: the outline has no area; nothing is filled", context);
-    fill.points.clear();
     return fill;
   }
-  if (!Geometry::IsSimple(fill.points)) {
-    Log::Error("{}: the outline crosses itself; nothing is filled", context);
-    fill.points.clear();
-    return fill;
+  if (!triangulation.simple) {
+    // Content to mend, but the piece still shows: each loop it falls into is filled.
+    Log::Error("{}: the outline crosses or touches itself; filled as {} separate loops", context,
+               triangulation.loops);
   }
-  for (const auto& triangle : Geometry::Triangulate(fill.points)) {
+  fill.points = std::move(triangulation.points);
+  fill.indices.reserve(3 * triangulation.triangles.size());
+  for (const auto& triangle : triangulation.triangles) {
     for (int index : triangle) fill.indices.push_back(static_cast<uint32_t>(index));
   }
   return fill;

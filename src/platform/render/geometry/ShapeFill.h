@@ -14,7 +14,7 @@ namespace platform {
 
 /// An outline's inside as triangles in its own (local) space.
 struct ShapeFill {
-  /// The cleaned outline, counter-clockwise.
+  /// The cleaned outline, counter-clockwise (for an outline that met itself: its loops' points).
   std::vector<glm::vec2> points;
   /// Three indices into `points` per triangle, each counter-clockwise.
   std::vector<uint32_t> indices;
@@ -25,7 +25,8 @@ struct ShapeFill {
 };
 
 /// Triangulates an outline (either winding, concave allowed) by ear clipping. An outline with no
-/// area or one that crosses itself is a content error: logged naming `context`, and no fill.
+/// area is a content error: logged naming `context`, and no fill. One that crosses or touches
+/// itself is logged too and filled as the simple loops it falls into (holes left open).
 ShapeFill TriangulateFill(std::span<const glm::vec2> outline, std::string_view context);
 
 /// How a fill is painted: a colour and a picture tiled in world space, so neighbouring shapes
