@@ -4,6 +4,8 @@
 #include "core/phases/FSMManager.h"
 #include "core/phases/IdleInputManager.h"
 #include "core/abtests/ABTestManager.h"
+#include "core/incremental/IncrementalCoinEconomy.h"
+#include "core/incremental/IncrementalDataWrapper.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
@@ -65,6 +67,9 @@ void RegisterGameScenes() {
   RegisterCoreAssetTypes();
   RegisterCoreComponents();
   GameScenes::Register();
+  // Before any scene object asks for an upgrade, and for the whole run.
+  IncrementalDataWrapper::LoadIncrementalDatas();
+  IncrementalCoinEconomy::Install();
 }
 
 void WireLocalServices(const std::filesystem::path& dataDir) {

@@ -8,7 +8,8 @@ class LocalPublisherSdk;
 }
 
 /// Registers the game's data asset and component types and its two scenes (start-up at build
-/// index 0, game at 1). Call once, before loading scene 0.
+/// index 0, game at 1), loads the upgrade configurations and puts the coin balance behind
+/// CoinEconomy. Call once, before loading scene 0.
 void RegisterGameScenes();
 
 /// Wires the desktop stand-ins: the local publishing SDK (settings from `local_sdk.json` in

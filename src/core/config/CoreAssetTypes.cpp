@@ -6,6 +6,7 @@
 #include "core/tuning/StructureParams.h"
 #include "core/config/ZoningColor.h"
 #include "core/abtests/ABTestSet.h"
+#include "core/incremental/IncrementalTypes.h"
 #include "platform/assets/AssetRegistry.h"
 
 void RegisterCoreAssetTypes() {
@@ -15,4 +16,5 @@ void RegisterCoreAssetTypes() {
   platform::AssetRegistry::Register<BonusLevelSettings>("BonusLevelSettings");
   platform::AssetRegistry::Register<StructureParams>("StructureParams");
   platform::AssetRegistry::Register<ABTestSet>("ABTestSet");
+  RegisterIncrementalAssetTypes();
 }

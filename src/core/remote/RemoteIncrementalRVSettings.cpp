@@ -20,7 +20,8 @@ void RemoteIncrementalRVSettings::ReadRemote(const nlohmann::json& record) {
 }
 
 void RemoteIncrementalRVSettings::Sanitize() {
-  KeepAtLeast(c_RecordName, "RVStep", RVStep, 1, 5);
+  // 0 (never offer) and -1 (offer on every step) are values of their own.
+  KeepAtLeast(c_RecordName, "RVStep", RVStep, -1, 5);
 }
 
 }  // namespace RemoteSettings

@@ -15,13 +15,14 @@ struct RemoteIncrementalRVSettings {
 
   bool ShowRVOnStep = false;
   bool AllowMultipleRVs = true;
-  /// Every how many upgrade levels a video is offered; at least 1.
+  /// Every how many upgrade steps a video is offered (with ShowRVOnStep); 0 never offers, -1
+  /// offers on every step from 1.
   int RVStep = 5;
   bool ShowRVOnOutOfMoney = true;
 
   void DescribeFields(platform::FieldList& fields);
   void ReadRemote(const nlohmann::json& record);
-  /// A step below 1 is replaced by the default, logged.
+  /// A step below -1 is replaced by the default, logged.
   void Sanitize();
 };
 

@@ -144,13 +144,33 @@ TEST(RemoteSettingsTest, LevelListIndexIsCheckedAgainstTheLists) {
   }
 }
 
-TEST(RemoteSettingsTest, UpgradeStepBelowOneIsReplaced) {
-  RemoteSettings::RemoteIncrementalRVSettings rv;
-  LogCapture log;
-  rv.ReadRemote({{"RVStep", 0}, {"ShowRVOnStep", true}});
-  EXPECT_EQ(rv.RVStep, 5);
-  EXPECT_TRUE(rv.ShowRVOnStep);
-  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "RemoteIncrementalRVSettings.RVStep = 0 is below 1; using 5"));
+// 0 (never offer) and -1 (every step) are the step's own special values; what makes no sense
+// falls back to the default 5, logged. A 0 used to be replaced, so no video could be switched off.
+TEST(RemoteSettingsTest, UpgradeStepKeepsItsSpecialValuesAndRefusesTheRest) {
+  struct Case {
+    nlohmann::json step;
+    int kept;
+    const char* line;  // the warning; empty: none
+  };
+  const Case cases[] = {{0, 0, ""},
+                        {-1, -1, ""},
+                        {1, 1, ""},
+                        {12, 12, ""},
+                        {-2, 5, "RemoteIncrementalRVSettings.RVStep = -2 is below -1; using 5"},
+                        {-2147483648LL, 5, "RemoteIncrementalRVSettings.RVStep = -2147483648 is below -1; using 5"},
+                        {"5", 5, "field 'RVStep' needs a whole number"}};
+  for (const Case& c : cases) {
+    RemoteSettings::RemoteIncrementalRVSettings rv;
+    LogCapture log;
+    rv.ReadRemote({{"RVStep", c.step}, {"ShowRVOnStep", true}});
+    EXPECT_EQ(rv.RVStep, c.kept) << c.step.dump();
+    EXPECT_TRUE(rv.ShowRVOnStep);
+    if (*c.line == '\0') {
+      EXPECT_EQ(log.Count(LogLevel::WARNING), 0) << c.step.dump() << " is taken silently";
+    } else {
+      EXPECT_TRUE(log.Contains(LogLevel::WARNING, c.line)) << "expected a warning containing: " << c.line;
+    }
+  }
 }
 
 TEST(RemoteSettingsTest, RecordThatIsNotAnObjectKeepsEveryDefault) {

@@ -1,0 +1,10 @@
+/// @file The incremental framework's data asset and component types, registered by name.
+#pragma once
+
+namespace IncrementalFramework {
+
+/// Registers IncrementalData, DMIncrementalData and CurrencyData with the asset registry. Safe
+/// to call more than once.
+void RegisterAssetTypes();
+
+}  // namespace IncrementalFramework
