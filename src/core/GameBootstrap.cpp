@@ -6,6 +6,7 @@
 #include "core/abtests/ABTestManager.h"
 #include "core/incremental/IncrementalCoinEconomy.h"
 #include "core/incremental/IncrementalDataWrapper.h"
+#include "core/incremental/IncrementalTypes.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/UIManager.h"
 #include "core/sdk/LocalSdkDriver.h"
@@ -50,6 +51,7 @@ void RegisterCoreComponents() {
   ComponentRegistry::Register<ABTestManager>("ABTestManager");
   ComponentRegistry::Register<FSMManager>("FSMManager");
   ComponentRegistry::Register<UIManager>("UIManager");
+  RegisterIncrementalComponents();
 }
 
 platform::LocalPublisherSdk::Settings ReadSdkSettings(const std::filesystem::path& dataDir) {

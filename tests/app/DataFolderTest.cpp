@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* c_InUse = "is in use by another Linkspire process";
 constexpr const char* c_SavesNothing = "this run will not save anything";
-constexpr const char* c_GoodPrefs = R"({"version": 1, "ints": {"coins": 4}})";
+// A player with a coin balance: an ordinary run reads it and writes nothing back.
+constexpr const char* c_GoodPrefs = R"({"version": 1, "ints": {"IncrementalCurrency": 60, "coins": 4}})";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,6 @@
 #include "core/startup/GameScenes.h"
 
+#include "core/incremental/IncrementalButtonsPanel.h"
 #include "core/phases/FSMManager.h"
 #include "core/phases/IdleInputManager.h"
 #include "core/abtests/ABTestManager.h"
@@ -40,11 +41,12 @@ SceneHooks& Hooks() {
 
 // A screen is a full-screen panel with its title until its own layout replaces it.
 template <class View>
-void AddScreen(platform::SceneObject& canvas, const char* name, const char* title,
-               float titleFromTop = ScreenLayout::c_TitleFromTop) {
+platform::SceneObject* AddScreen(platform::SceneObject& canvas, const char* name, const char* title,
+                                 float titleFromTop = ScreenLayout::c_TitleFromTop) {
   platform::SceneObject* screen = ScreenLayout::CreatePanel(canvas, name);
   screen->AddComponent<View>();
   ScreenLayout::AddTitle(*screen, title, titleFromTop);
+  return screen;
 }
 
 // The shop's screen, shown by the shop manager rather than by a view of the screen manager.
@@ -57,7 +59,7 @@ void AddShopScreen(platform::SceneObject& canvas) {
 
 void AddScreens() {
   platform::SceneObject& canvas = *ScreenLayout::CreateCanvas("Canvas", 0);
-  AddScreen<MainMenuView>(canvas, "MainMenuView", "LINKSPIRE");
+  IncrementalButtonsPanel::Add(*AddScreen<MainMenuView>(canvas, "MainMenuView", "LINKSPIRE"));
   AddScreen<GameView>(canvas, "GameView", "Build!");
   AddScreen<SuccessView>(canvas, "SuccessView", "LEVEL COMPLETED!");
   AddScreen<FailureView>(canvas, "FailureView", "LEVEL FAILED");

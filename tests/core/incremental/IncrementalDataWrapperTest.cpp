@@ -1,17 +1,14 @@
 /// @file The upgrade configurations: loading, order, the remote choice and missing records.
-#include "core/support/CoreFixture.h"
+#include "core/incremental/IncrementalCoreFixture.h"
 
 #include "core/incremental/IncrementalCoinEconomy.h"
 #include "core/incremental/IncrementalDataWrapper.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "packages/incremental/IncrementalCurrency.h"
 #include "platform/log/Log.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,59 +18,12 @@ namespace {
 using platform::LogCapture;
 using platform::LogLevel;
 
-/// A core test whose upgrade configurations come from an asset root of its own.
-class IncrementalDataWrapperTest : public CoreFixture {
+class IncrementalDataWrapperTest : public IncrementalCoreFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    m_PreviousRoot = platform::Resources::Root();
-    platform::Resources::SetRoot(m_Assets.Path());
-    IncrementalDataWrapper::Reset();
-  }
-  void TearDown() override {
-    IncrementalDataWrapper::Reset();
-    platform::Resources::SetRoot(m_PreviousRoot);
-    CoreFixture::TearDown();
-  }
-
-  void Write(const std::string& path, const std::string& json) {
-    const std::filesystem::path file = m_Assets.Path() / (path + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << json;
-  }
-  /// A record whose value at step 0 is `value`.
-  void WriteRecord(const std::string& path, float value) {
-    Write(path, R"({"type": "IncrementalData", "version": 1, "m_Key": ")" + path + R"(", "m_BaseValue": )" +
-                    std::to_string(value) + "}");
-  }
-  /// A configuration file with its id and its (type, record path) entries.
-  void WriteConfig(const std::string& name, int id, const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string list;
-    for (const auto& [type, record] : entries) {
-      if (!list.empty()) list += ", ";
-      list += R"({"type": ")" + type + R"(", "data": ")" + record + R"("})";
-    }
-    Write(std::string(IncrementalDataWrapper::c_ConfigFolder) + "/" + name,
-          R"({"type": "IncrementalDataConfig", "version": 1, "m_ID": )" + std::to_string(id) +
-              R"(, "m_TypedIncrementalDatas": [)" + list + "]}");
-  }
-  /// A full configuration whose INCOME value at step 0 is `income`, to tell them apart.
-  void WriteFullConfig(const std::string& name, int id, float income) {
-    WriteRecord("Records/" + name + "Pin", 20.0f);
-    WriteRecord("Records/" + name + "Income", income);
-    WriteRecord("Records/" + name + "Base", 5.0f);
-    WriteConfig(name, id,
-                {{"STARTPIN", "Records/" + name + "Pin"},
-                 {"INCOME", "Records/" + name + "Income"},
-                 {"BASE_STRUCTURE", "Records/" + name + "Base"}});
-  }
   float CurrentIncome() {
     const auto income = IncrementalDataWrapper::GetDataByType(EIncrementalDataType::INCOME);
     return income != nullptr ? income->GetCurrentValue() : -1.0f;
   }
-
-  platform::testing::TempDir m_Assets;
-  std::filesystem::path m_PreviousRoot;
 };
 
 TEST_F(IncrementalDataWrapperTest, RemoteIndexIsAPlaceInTheListSortedById) {
@@ -161,6 +111,7 @@ TEST_F(IncrementalDataWrapperTest, InitBuildsTheMapAgainFromTheList) {
 TEST_F(IncrementalDataWrapperTest, CoinEconomyPaysWithTheIncomeRecordAndTheBalance) {
   WriteFullConfig("A", 0, 1.3f);
   Write("IncrementalCurrencyData", R"({"type": "CurrencyData", "version": 1, "m_BaseAmount": 10})");
+  platform::Resources::Clear();
   IncrementalCoinEconomy::Install();
   EXPECT_EQ(CoinEconomy::Current().GetIncomeValue(), 1.3f);
   CoinEconomy::Current().AddCurrency(7, -1);
