@@ -180,9 +180,11 @@ void Generator2D::AddShape(glm::vec2 pos, std::span<const glm::vec2> points) {
                            gameObject().GetName(), c_LethalTypeName);
     }
   }
-  // Bakes the drawing and hands the collider its outline.
-  shape->SetControlPoints(std::move(spline));
+  // Switching on bakes the drawing once (Awake) and hands the collider its outline before the
+  // collider joins the world.
+  shape->m_ControlPoints = std::move(spline);
   object.SetActive(true);
+  if (!object.activeInHierarchy()) shape->Bake();  // under a switched-off generator
   m_SpriteShapeControllers.emplace_back(shape);
 }
 

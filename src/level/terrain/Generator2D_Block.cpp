@@ -40,14 +40,6 @@ void Generator2D_Block::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_PointOffset", m_PointOffset);
 }
 
-void Generator2D_Block::OnValidate() {
-  if (!(m_PointOffset > 0.0f)) {
-    platform::Log::Error("{} [Generator2D_Block]: m_PointOffset {} must be above 0; its sides get "
-                         "no noise",
-                         gameObject().GetName(), m_PointOffset);
-  }
-}
-
 glm::vec2 Generator2D_Block::GetSize() {
   return {std::max(m_Size.x, m_Size.x - m_Margin.x - m_Margin.y),
           std::max(m_Size.y, m_Size.y - m_Margin.z - m_Margin.w)};
@@ -80,8 +72,13 @@ std::vector<glm::vec2> Generator2D_Block::BuildOutline() const {
       {{right, bottom}, {left, bottom}, true, bottomMin, bottomMax, (m_Modifiers & Bottom) != 0},
       {{left, bottom}, {left, top}, false, leftMin, leftMax, (m_Modifiers & Left) != 0},
   };
-  // Content error (reported by OnValidate): no noise rather than a loop that never ends.
+  // A content error: no noise rather than a walk that never ends.
   const bool spacingOk = m_PointOffset > 0.0f;
+  if (!spacingOk && (m_Modifiers & (Top | Bottom | Left | Right)) != 0) {
+    platform::Log::Error("{} [Generator2D_Block]: m_PointOffset {} must be above 0; its sides get "
+                         "no noise",
+                         gameObject().GetName(), m_PointOffset);
+  }
 
   std::vector<glm::vec2> outline;
   for (const BlockSide& side : sides) {

@@ -27,7 +27,6 @@ class Generator2D_Block : public Generator2D {
   };
 
   void DescribeFields(platform::FieldList& fields) override;
-  void OnValidate() override;
 
   /// (max(w, w - L - R), max(h, h - T - B)).
   glm::vec2 GetSize() override;

@@ -41,14 +41,6 @@ void Generator2D_Circle::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_PointOffset", m_PointOffset);
 }
 
-void Generator2D_Circle::OnValidate() {
-  if (!(m_PointOffset > 0.0f)) {
-    platform::Log::Error("{} [Generator2D_Circle]: m_PointOffset {} must be above 0; its rim is "
-                         "plain, {} degrees apart",
-                         gameObject().GetName(), m_PointOffset, c_CircleFallbackSpacing);
-  }
-}
-
 glm::vec2 Generator2D_Circle::GetSize() {
   const float outer = std::max(m_Radius, m_Radius - m_Margin);
   m_Size = glm::vec2(2.0f * outer);
@@ -74,6 +66,11 @@ std::vector<glm::vec2> Generator2D_Circle::BuildOutline() const {
   const float bandMax = std::max(m_Radius, m_Radius - m_Margin);
   const bool full = range > c_CircleFullRange;
   const bool noisy = m_PointOffset > 0.0f;
+  if (!noisy) {
+    platform::Log::Error("{} [Generator2D_Circle]: m_PointOffset {} must be above 0; its rim is "
+                         "plain, {} degrees apart",
+                         gameObject().GetName(), m_PointOffset, c_CircleFallbackSpacing);
+  }
   const float spacing = noisy ? m_PointOffset : c_CircleFallbackSpacing;
   const float total = 2.0f * range;
 

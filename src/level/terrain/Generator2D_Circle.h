@@ -16,7 +16,6 @@ class Generator2D_Circle : public Generator2D {
   static constexpr float c_EndEpsilon = 1e-3f;
 
   void DescribeFields(platform::FieldList& fields) override;
-  void OnValidate() override;
 
   /// (2 rho, 2 rho) with rho the band's outer radius; also stored in m_Size.
   glm::vec2 GetSize() override;

@@ -57,37 +57,6 @@ std::size_t Next(std::size_t i, std::size_t n) {
   return (i + 1) % n;
 }
 
-/// Removes one repeated point; true when it found one.
-bool DropRepeated(std::vector<glm::vec2>& points, float tolerance) {
-  const std::size_t n = points.size();
-  for (std::size_t i = 0; i < n && n > 1; ++i) {
-    if (glm::distance(points[i], points[Next(i, n)]) <= tolerance) {
-      points.erase(points.begin() + static_cast<std::ptrdiff_t>(Next(i, n)));
-      return true;
-    }
-  }
-  return false;
-}
-
-/// Removes one point lying on the line through its neighbours (a straight run, or the tip of an
-/// out-and-back spike); true when it found one.
-bool DropStraight(std::vector<glm::vec2>& points, float tolerance) {
-  const std::size_t n = points.size();
-  if (n < 3) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const glm::vec2 a = points[Prev(i, n)];
-    const glm::vec2 b = points[i];
-    const glm::vec2 c = points[Next(i, n)];
-    const float span = glm::distance(a, c);
-    const bool spike = span <= tolerance;
-    if (spike || std::fabs(Cross(c - a, b - a)) / span <= tolerance) {
-      points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
 /// Joins pieces p and q along their shared edge; p runs a->b and q runs b->a there.
 std::vector<int> JoinAlong(const std::vector<int>& p, std::size_t edgeInP,
                            const std::vector<int>& q, std::size_t edgeInQ) {
@@ -549,12 +518,30 @@ bool IsConvexCcw(std::span<const glm::vec2> outline) {
 bool IsSimple(std::span<const glm::vec2> outline) {
   const std::size_t n = outline.size();
   if (n < 3) return false;
+  // Sweep along x: each edge is tested only against the edges whose x ranges overlap its own,
+  // so a long terrain outline costs about n log n instead of n^2.
+  struct Span {
+    float low, high;
+    std::size_t edge;
+  };
+  std::vector<Span> spans(n);
   for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
-      if (SegmentsMeet(outline[i], outline[Next(i, n)], outline[j], outline[Next(j, n)])) {
-        return false;
-      }
+    const glm::vec2 a = outline[i], b = outline[Next(i, n)];
+    spans[i] = {std::min(a.x, b.x), std::max(a.x, b.x), i};
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& p, const Span& q) {
+    return p.low < q.low || (p.low == q.low && p.edge < q.edge);
+  });
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = spans[k].edge;
+    const glm::vec2 a = outline[i], b = outline[Next(i, n)];
+    const float lowY = std::min(a.y, b.y), highY = std::max(a.y, b.y);
+    for (std::size_t m = k + 1; m < n && spans[m].low <= spans[k].high; ++m) {
+      const std::size_t j = spans[m].edge;
+      if (Next(i, n) == j || Next(j, n) == i) continue;  // neighbours share their point
+      const glm::vec2 c = outline[j], d = outline[Next(j, n)];
+      if (std::max(c.y, d.y) < lowY || std::min(c.y, d.y) > highY) continue;
+      if (SegmentsMeet(a, b, c, d)) return false;
     }
   }
   return true;
@@ -566,10 +553,49 @@ std::vector<glm::vec2> CleanOutline(std::span<const glm::vec2> outline, float to
   for (glm::vec2 p : outline) {
     if (std::isfinite(p.x) && std::isfinite(p.y)) points.push_back(p);
   }
-  while (DropRepeated(points, tolerance) || DropStraight(points, tolerance)) {
+  // A linked ring and a work list: a point is looked at again only when a neighbour went, so
+  // a long outline is cleaned in about linear time.
+  const std::size_t n = points.size();
+  std::vector<std::size_t> prev(n), next(n), work;
+  std::vector<bool> removed(n, false);
+  work.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    prev[i] = Prev(i, n);
+    next[i] = Next(i, n);
+    work.push_back(n - 1 - i);  // popped from the back: first point first
   }
-  if (points.size() >= 3 && SignedArea(points) < 0.0f) std::reverse(points.begin(), points.end());
-  return points;
+  std::size_t left = n;
+  const auto unlink = [&](std::size_t i) {
+    removed[i] = true;
+    next[prev[i]] = next[i];
+    prev[next[i]] = prev[i];
+    work.push_back(next[i]);
+    work.push_back(prev[i]);
+    --left;
+  };
+  while (!work.empty() && left > 1) {
+    const std::size_t i = work.back();
+    work.pop_back();
+    if (removed[i]) continue;
+    // A repeated point: the next one goes.
+    if (glm::distance(points[i], points[next[i]]) <= tolerance) {
+      unlink(next[i]);
+      work.push_back(i);
+      continue;
+    }
+    if (left < 3) continue;
+    // On the line through its neighbours (a straight run), or the tip of an out-and-back spike.
+    const glm::vec2 a = points[prev[i]], b = points[i], c = points[next[i]];
+    const float span = glm::distance(a, c);
+    if (span <= tolerance || std::fabs(Cross(c - a, b - a)) / span <= tolerance) unlink(i);
+  }
+  std::vector<glm::vec2> clean;
+  clean.reserve(left);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!removed[i]) clean.push_back(points[i]);
+  }
+  if (clean.size() >= 3 && SignedArea(clean) < 0.0f) std::reverse(clean.begin(), clean.end());
+  return clean;
 }
 
 std::vector<glm::vec2> ConvexHull(std::span<const glm::vec2> points) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/math/Random.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -257,6 +262,219 @@ TEST(GeometryTest, TooSmallVertexLimitIsLoggedAndRaisedToTriangles) {
   const auto pieces = Geometry::DecomposeConvex(square, 2, "limit");
   EXPECT_TRUE(log.Contains(LogLevel::ERROR, "at least 3"));
   ExpectValidPieces(square, pieces, 3);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+/// Noisy outlines drawn from the engine's generator, seeded per case.
+float Draw(float low, float high) {
+  return Random::Range(low, high);
+}
+
+/// A star around `centre` whose radii wander in [low, high]: simple, concave, counter-clockwise.
+Outline NoisyStar(glm::vec2 centre, int count, float low, float high) {
+  Outline points;
+  for (int i = 0; i < count; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+    points.push_back(centre + Draw(low, high) * glm::vec2(std::cos(angle), std::sin(angle)));
+  }
+  return points;
+}
+
+/// A noisy terrain block: a flat bottom and a wandering top, like a generated floor.
+Outline NoisyBlock(int topPoints) {
+  const float width = Draw(4.0f, 20.0f);
+  Outline points = {{0, 0}, {width, 0}};
+  for (int i = 0; i <= topPoints; ++i) {
+    const float x = width * (1.0f - static_cast<float>(i) / static_cast<float>(topPoints));
+    points.push_back({x, Draw(1.0f, 3.0f)});
+  }
+  return points;
+}
+
+/// A block whose top dips in notches that touch its bottom edge: at a point inside the edge, or
+/// at a vertex of it when `onVertex`. Each notch pinches the block into two lobes.
+Outline NotchedBlock(int notches, bool onVertex) {
+  const float width = 4.0f * static_cast<float>(notches + 1);
+  Outline points = {{0, 0}};
+  std::vector<float> notchX;
+  for (int k = 1; k <= notches; ++k) notchX.push_back(4.0f * static_cast<float>(k) + Draw(-1.0f, 1.0f));
+  if (onVertex) {
+    for (float x : notchX) points.push_back({x, 0});
+  }
+  points.push_back({width, 0});
+  for (int k = notches; k >= 0; --k) {
+    const float from = k == notches ? width : notchX[static_cast<std::size_t>(k)];
+    const float to = k == 0 ? 0.0f : notchX[static_cast<std::size_t>(k - 1)];
+    for (int i = 0; i <= 4; ++i) {
+      const float t = (static_cast<float>(i) + 0.5f) / 5.0f;
+      points.push_back({from + (to - from) * t, Draw(1.5f, 3.0f)});
+    }
+    if (k > 0) points.push_back({to, 0});  // the notch's tip on the bottom edge
+  }
+  return points;
+}
+
+/// A square whose outline, back at a point of its left edge, runs round a hole hanging there:
+/// the walk touches itself once and encloses the hole.
+Outline SquareWithHangingHole(int holePoints) {
+  const glm::vec2 touch{0.0f, 3.0f};
+  Outline points = {touch, {0, 0}, {6, 0}, {6, 6}, {0, 6}, touch};
+  for (int k = 1; k < holePoints; ++k) {
+    const float angle = 3.14159265f - 6.2831853f * static_cast<float>(k) / static_cast<float>(holePoints);
+    points.push_back(glm::vec2(3, 3) + Draw(1.0f, 2.5f) * glm::vec2(std::cos(angle), std::sin(angle)));
+  }
+  return points;
+}
+
+float TriangleArea(const Geometry::Triangulation& t) {
+  float area = 0.0f;
+  for (const auto& tri : t.triangles) {
+    const Outline triangle = {t.points[tri[0]], t.points[tri[1]], t.points[tri[2]]};
+    EXPECT_GE(Geometry::SignedArea(triangle), 0.0f) << "triangles are counter-clockwise";
+    area += Geometry::SignedArea(triangle);
+  }
+  return area;
+}
+
+struct NoisyCase {
+  const char* name;
+  Outline (*make)();
+  bool simple;
+};
+
+TEST(GeometryTriangulationTest, TrianglesCoverNoisyOutlinesExactlyEvenWhenTheyTouchThemselves) {
+  const NoisyCase cases[] = {
+      {"star of 40", [] { return NoisyStar({0, 0}, 40, 0.4f, 2.0f); }, true},
+      {"star of 700", [] { return NoisyStar({3, -2}, 700, 5.0f, 6.0f); }, true},
+      {"clockwise star", [] { return Reversed(NoisyStar({0, 0}, 60, 0.5f, 2.0f)); }, true},
+      {"terrain block", [] { return NoisyBlock(60); }, true},
+      {"notches touching an edge", [] { return NotchedBlock(3, false); }, false},
+      {"notches touching a vertex", [] { return NotchedBlock(2, true); }, false},
+      {"clockwise notches", [] { return Reversed(NotchedBlock(2, false)); }, false},
+      {"a hole hanging from the edge", [] { return SquareWithHangingHole(12); }, false},
+  };
+  for (const NoisyCase& c : cases) {
+    for (int seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
+      Random::InitState(seed);
+      const Outline outline = c.make();
+      const Geometry::Triangulation t = Geometry::TriangulateOutline(outline);
+      EXPECT_EQ(t.simple, c.simple);
+      const float area = std::fabs(Geometry::SignedArea(outline));
+      EXPECT_NEAR(TriangleArea(t), area, 2e-4f * area);
+    }
+  }
+}
+
+TEST(GeometryTriangulationTest, CrossingOutlinesFailSoftWithEveryLobeFilled) {
+  struct Case {
+    const char* name;
+    Outline outline;
+    float area;  // the lobes' area, each once
+  };
+  const Case cases[] = {
+      {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 2.0f},
+      {"two squares through a shared corner", {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {0, 2}}, 8.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Geometry::Triangulation t = Geometry::TriangulateOutline(c.outline);
+    EXPECT_FALSE(t.simple);
+    EXPECT_NEAR(TriangleArea(t), c.area, 1e-4f);
+  }
+}
+
+TEST(GeometryTriangulationTest, TangledScribblesEndWithValidTriangles) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Random::InitState(seed);
+    Outline scribble;
+    for (int i = 0; i < 120; ++i) scribble.push_back({Draw(-5, 5), Draw(-5, 5)});
+    const Geometry::Triangulation t = Geometry::TriangulateOutline(scribble);
+    for (const auto& tri : t.triangles) {
+      for (int index : tri) {
+        ASSERT_GE(index, 0);
+        ASSERT_LT(static_cast<std::size_t>(index), t.points.size());
+      }
+    }
+    EXPECT_TRUE(std::isfinite(TriangleArea(t)));
+  }
+}
+
+TEST(GeometryTriangulationTest, SplitIntoLoopsCutsAtEveryMeetingPoint) {
+  struct Case {
+    const char* name;
+    Outline outline;
+    std::vector<float> loopAreas;  // signed, in walk order
+  };
+  const Case cases[] = {
+      {"simple square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {1.0f}},
+      {"vertex on an edge", {{0, 0}, {4, 0}, {4, 4}, {2, 0}, {0, 4}}, {4.0f, 4.0f}},
+      {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {-1.0f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto loops = Geometry::SplitIntoLoops(c.outline);
+    ASSERT_EQ(loops.size(), c.loopAreas.size());
+    std::vector<float> areas;
+    for (const Outline& loop : loops) {
+      EXPECT_TRUE(Geometry::IsSimple(Geometry::CleanOutline(loop)));
+      areas.push_back(Geometry::SignedArea(loop));
+    }
+    std::sort(areas.begin(), areas.end());
+    std::vector<float> expected = c.loopAreas;
+    std::sort(expected.begin(), expected.end());
+    for (std::size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], expected[i], 1e-5f);
+  }
+}
+
+TEST(GeometrySimplifyTest, DropsOnlyPointsThatMoveTheOutlineLessThanTheTolerance) {
+  struct Case {
+    const char* name;
+    Outline outline;
+    float tolerance;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"a run of collinear points", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {0, 1}}, 0.01f, 4},
+      {"a bump below the tolerance", {{0, 0}, {1, 0.005f}, {2, 0}, {2, 1}, {0, 1}}, 0.01f, 4},
+      {"a bump above it", {{0, 0}, {1, 0.05f}, {2, 0}, {2, 1}, {0, 1}}, 0.01f, 5},
+      {"never below three points", {{0, 0}, {1, 0.001f}, {2, 0}, {1, 0.002f}}, 10.0f, 3},
+      {"no tolerance keeps everything", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 0.0f, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Geometry::SimplifyOutline(c.outline, c.tolerance).size(), c.kept);
+  }
+}
+
+TEST(GeometrySimplifyTest, ASimplifiedTessellationStaysWithinTheToleranceOfIt) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Random::InitState(seed);
+    const Outline outline = NoisyStar({0, 0}, 400, 2.0f, 2.05f);
+    const float tolerance = 0.02f;
+    const Outline simple = Geometry::SimplifyOutline(outline, tolerance);
+    EXPECT_LT(simple.size(), outline.size());
+    EXPECT_TRUE(Geometry::IsSimple(simple));
+    const float area = Geometry::SignedArea(outline);
+    EXPECT_NEAR(Geometry::SignedArea(simple), area, 0.02f * area);
+    // Every dropped point lies near the simplified outline.
+    for (glm::vec2 p : outline) {
+      float nearest = std::numeric_limits<float>::infinity();
+      for (std::size_t i = 0; i < simple.size(); ++i) {
+        const glm::vec2 a = simple[i], b = simple[(i + 1) % simple.size()];
+        const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::length(p - (a + t * (b - a))));
+      }
+      EXPECT_LT(nearest, 2.0f * tolerance);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/render/components/SplineShape.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/components/SplineShapeProfile.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldList.h"
 
@@ -143,6 +144,64 @@ TEST_F(SplineShapeTest, ControlPointsLoadFromTemplateFields) {
   shape->OnValidate();
   EXPECT_EQ(shape->BakedOutline().size(), 1u + 4u + 4u)
       << "one straight segment, two touching the curved point";
+}
+
+TEST_F(SplineShapeTest, AProfileGivesItsLookAndNullKeepsTheShapesOwn) {
+  SplineShape* shape = AddShape();
+  shape->SetControlPoints(Hill());
+  shape->m_FillTexture = "own-fill";
+  shape->SetProfile(nullptr);
+  EXPECT_EQ(shape->m_FillTexture, "own-fill") << "no profile: the shape's own look";
+
+  auto profile = std::make_shared<SplineShapeProfile>();
+  profile->m_FillTexture = "terrain-snow-fill";
+  profile->m_FillColor = Color(0.9f, 0.95f, 1.0f, 1.0f);
+  profile->m_FillTextureScale = {3.0f, 1.5f};
+  profile->m_EdgeWidth = 0.4f;
+  profile->m_EdgeTexture = "terrain-snow-edge";
+  profile->m_EdgeColor = Color(1, 1, 1, 1);
+  profile->m_EdgeTileLength = 2.5f;
+  shape->SetProfile(profile);
+  EXPECT_EQ(shape->m_FillTexture, "terrain-snow-fill");
+  EXPECT_EQ(shape->m_FillColor, profile->m_FillColor);
+  EXPECT_EQ(shape->m_FillTextureScale, glm::vec2(3.0f, 1.5f));
+  EXPECT_EQ(shape->m_EdgeWidth, 0.4f);
+  EXPECT_EQ(shape->m_EdgeTexture, "terrain-snow-edge");
+  EXPECT_EQ(shape->m_EdgeTileLength, 2.5f);
+
+  shape->m_FillTexture = "changed";
+  shape->Bake();
+  EXPECT_EQ(shape->m_FillTexture, "terrain-snow-fill") << "while set, the profile's look wins";
+}
+
+TEST_F(SplineShapeTest, TheColliderOutlineHasItsOwnDetailAndTolerance) {
+  if (!s_StandInRegistered)
+    GTEST_SKIP() << "the physics collider is linked here; it is tested there";
+  SplineShape* shape = AddShape();
+  auto* collider = shape->gameObject().AddComponent<OutlineCollider>();
+  shape->m_Subdivisions = 16;
+  shape->m_ColliderDetail = 4;
+  shape->SetControlPoints(Hill());
+  EXPECT_EQ(shape->BakedOutline().size(), 1u + 4u * 16u);
+  EXPECT_EQ(shape->BakedColliderOutline().size(), 1u + 4u * 4u);
+  EXPECT_EQ(collider->m_Points, shape->BakedColliderOutline()) << "the collider gets its own";
+
+  shape->m_ColliderDetail = 16;
+  shape->m_ColliderTolerance = 0.05f;
+  shape->Bake();
+  const std::size_t simplified = shape->BakedColliderOutline().size();
+  EXPECT_LT(simplified, shape->BakedOutline().size()) << "points that barely bend are dropped";
+  EXPECT_GE(simplified, 5u) << "the corners stay";
+  EXPECT_EQ(collider->m_Points, shape->BakedColliderOutline());
+
+  LogCapture log;
+  shape->m_ColliderDetail = -3;
+  shape->m_ColliderTolerance = -1.0f;
+  shape->Bake();
+  EXPECT_EQ(shape->m_ColliderDetail, 0);
+  EXPECT_EQ(shape->m_ColliderTolerance, 0.0f);
+  EXPECT_EQ(shape->BakedColliderOutline(), shape->BakedOutline()) << "0 takes the drawing's";
+  EXPECT_TRUE(log.Contains(LogLevel::WARNING, "m_ColliderDetail -3 is outside"));
 }
 
 }  // namespace

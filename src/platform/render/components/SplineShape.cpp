@@ -47,9 +47,9 @@ void SplineShape::Awake() {
 }
 
 void SplineShape::Start() {
-  // A collider added after the shape (in the same frame) gets the outline too.
-  if (m_UpdateCollider && !m_ColliderOutline.empty())
-    HandOutlineToCollider(gameObject(), m_ColliderOutline);
+  // A collider added after the last bake (in the same frame) gets the outline too.
+  if (m_UpdateCollider && !m_ColliderHanded && !m_ColliderOutline.empty())
+    m_ColliderHanded = HandOutlineToCollider(gameObject(), m_ColliderOutline);
 }
 
 void SplineShape::OnValidate() {
@@ -85,6 +85,7 @@ void SplineShape::Bake() {
   if (m_Profile != nullptr) m_Profile->ApplyTo(*this);
   m_Outline.clear();
   m_ColliderOutline.clear();
+  m_ColliderHanded = false;
   m_Fill = {};
   if (m_ControlPoints.size() < 3) {
     if (!m_ControlPoints.empty())
@@ -98,7 +99,7 @@ void SplineShape::Bake() {
   m_ColliderOutline = colliderDetail == m_Subdivisions ? m_Outline : curve.Tessellate(colliderDetail);
   if (m_ColliderTolerance > 0.0f)
     m_ColliderOutline = Geometry::SimplifyOutline(m_ColliderOutline, m_ColliderTolerance);
-  if (m_UpdateCollider) HandOutlineToCollider(gameObject(), m_ColliderOutline);
+  m_ColliderHanded = m_UpdateCollider && HandOutlineToCollider(gameObject(), m_ColliderOutline);
 }
 
 void SplineShape::Submit(RenderContext& context) {

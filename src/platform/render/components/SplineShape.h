@@ -81,6 +81,8 @@ class SplineShape : public Renderer {
 
   std::vector<glm::vec2> m_Outline;
   std::vector<glm::vec2> m_ColliderOutline;
+  /// A collider took the last bake's outline (Start need not hand it again).
+  bool m_ColliderHanded = false;
   ShapeFill m_Fill;
   std::vector<Vertex> m_FillVertices;
   std::vector<glm::vec3> m_EdgePoints;

@@ -33,8 +33,8 @@ class TextureLibrary {
 
   /// Makes and uploads every built-in picture: white, disc, ring, rounded-box, gradient-vertical,
   /// gradient-horizontal, shadow, node (and node-frozen, node-goal, node-light), link (and
-  /// link-frozen, link-light, link-glow), worker, terrain-tile (repeating), coin, star, lock,
-  /// arrow, check, cross.
+  /// link-frozen, link-light, link-glow), worker, terrain-tile (repeating), the terrain looks'
+  /// fills and edges (TerrainTextures, repeating), coin, star, lock, arrow, check, cross.
   void CreateBuiltIns();
 
   /// Uploads a picture under a name, replacing (and freeing) an earlier one of that name.
