@@ -8,8 +8,9 @@ namespace platform {
 std::optional<nlohmann::json> JsonFile::Parse(std::string_view text, std::string_view sourceName) {
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    // The message already says where: "parse error at line L, column C: ...".
+  } catch (const nlohmann::json::exception& error) {
+    // The message already says where: "parse error at line L, column C: ...". A number past a
+    // double's range comes as out_of_range, not as a parse error, and is malformed text too.
     Log::Error("'{}' is not valid JSON: {}", sourceName, error.what());
   }
   return std::nullopt;

@@ -31,7 +31,8 @@ Attempt TryRead(const std::filesystem::path& path, const SaveFile::ShapeCheck& c
   Attempt attempt{Found::GOOD, {}, {}};
   try {
     attempt.document = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // Besides parse errors, a number past a double's range (out_of_range).
     return {Found::DAMAGED, {}, error.what()};
   }
   if (check) attempt.problem = check(attempt.document);

@@ -50,6 +50,14 @@ TEST_F(JsonFileTest, MalformedTextIsReportedWithFileAndPlace) {
   }
 }
 
+TEST_F(JsonFileTest, ANumberPastADoublesRangeIsMalformedTextNotACrash) {
+  // The parser reports it as out of range rather than as a parse error.
+  m_Folder.Write("big.json", R"({"ratio": 1e999})");
+  EXPECT_FALSE(JsonFile::Read(m_Folder / "big.json").has_value());
+  EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "'" + (m_Folder / "big.json").string() + "' is not valid JSON"));
+  EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "number overflow"));
+}
+
 TEST_F(JsonFileTest, MissingFileIsAnErrorNamingIt) {
   EXPECT_FALSE(JsonFile::Read(m_Folder / "nowhere.json").has_value());
   EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "nowhere.json"));

@@ -54,6 +54,16 @@ TEST_F(SaveFileTest, AShapeProblemIsReportedInTheCallersWords) {
   EXPECT_EQ(m_Folder.Read("shop.json.corrupt-1"), R"({"items": 3})");
 }
 
+TEST_F(SaveFileTest, ANumberPastADoublesRangeIsDamageNotACrash) {
+  m_Folder.Write("shop.json", R"({"items": [1e999]})");
+  m_Folder.Write("shop.json.bak", R"({"items": [1]})");
+  const SaveFile::Loaded loaded = SaveFile::Load(m_Folder / "shop.json");
+  ASSERT_TRUE(loaded.document.has_value());
+  EXPECT_EQ(loaded.source, SaveFile::Source::BACKUP);
+  EXPECT_THAT(loaded.setAside, ElementsAre(m_Folder / "shop.json.corrupt-1"));
+  EXPECT_TRUE(m_Log.Contains(LogLevel::ERROR, "number overflow"));
+}
+
 TEST_F(SaveFileTest, AMissingMainFileFallsBackToTheBackup) {
   m_Folder.Write("shop.json.bak", R"({"items": []})");
   const SaveFile::Loaded loaded = SaveFile::Load(m_Folder / "shop.json");
