@@ -16,6 +16,8 @@ class ItemConfig : public platform::DataAsset {
   void DescribeFields(platform::FieldList& fields) override;
 
   bool HasTag(Label label) const;
+  /// "id {0}, name {1}, tags {2} baseValue {3}, maxValue {4}, enable {5}", tags as their names.
+  std::string ToString() const;
 
   bool enable = true;
   std::string name;
