@@ -1,0 +1,30 @@
+/// @file CollectibleGrants: where collected rewards are paid: callbacks the game registers.
+#pragma once
+
+#include "packages/meta/collectibles/ItemCatalogue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Korvan::Meta::Collectibles {
+
+/// The game's side of a payout: it adds coins to its wallet and lends the shop's items. Until
+/// set, currency and item rewards cannot be paid (logged), so nothing is counted as collected.
+class CollectibleGrants {
+ public:
+  /// (currency name, amount) → whether it was added.
+  using CurrencyReceiver = std::function<bool(const std::string& currency, int amount)>;
+
+  static void SetCurrencyReceiver(CurrencyReceiver receiver);
+  static bool GrantCurrency(const std::string& currency, int amount);
+
+  static void SetItemCatalogue(std::shared_ptr<ItemCatalogue> catalogue);
+  /// Null until set.
+  static ItemCatalogue* Items();
+
+  /// Forgets both (tests).
+  static void Reset();
+};
+
+}  // namespace Korvan::Meta::Collectibles
