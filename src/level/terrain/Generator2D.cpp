@@ -26,6 +26,8 @@ namespace {
 /// one, so it is added by name.
 constexpr const char* c_LethalTypeName = "LethalObstacle";
 constexpr const char* c_TerrainSortingLayer = "Terrain";
+/// How dark the extruded sides are against the faces.
+constexpr float c_SideShade = 0.72f;
 
 /// Normalised, or zero for a vector of length 1e-5 or less.
 glm::vec2 TangentDirection(glm::vec2 v) {
@@ -335,7 +337,16 @@ void Generator2D::ExtrudeShapes(float depth) {
     meshTransform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     meshTransform.SetLocalPosition({0.0f, 0.0f, mode.m_PlatformsZOffset});
     meshTransform.SetLocalScale(glm::vec3(1.0f));
-    mesh->m_Mesh = GenerateMesh(shape->BakedColliderOutline(), depth);
+    platform::Mesh& built = mesh->m_Mesh;
+    built = GenerateMesh(shape->BakedColliderOutline(), depth);
+    // The look's tiling, as the flat drawing has it, and sides in shade so the depth reads.
+    const glm::vec2 tiling = glm::max(glm::abs(shape->m_FillTextureScale), glm::vec2(1e-3f));
+    for (glm::vec2& uv : built.uv) uv /= tiling;
+    const std::size_t backCount = m_GeneratedMeshes[2].m_Verts.size();
+    const std::size_t sideCount = m_GeneratedMeshes[1].m_Verts.size();
+    built.colors.assign(built.vertices.size(), platform::Color::White());
+    for (std::size_t i = backCount; i < backCount + sideCount; ++i)
+      built.colors[i] = platform::Color(c_SideShade, c_SideShade, c_SideShade, 1.0f);
     shape->SetEnabled(false);
   }
 }
