@@ -43,24 +43,35 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.add_option("--script", o.script, "Play an automation script (see the README)");
   cli.add_option("--dump-state", o.dumpState, "Write the game's state as JSON when the run ends");
   cli.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame when the run ends");
-  cli.add_option("--level", o.level, "Start at this level index (not used yet: levels are not built)")
+  cli.add_option("--level", o.level,
+                 "The level index the level viewer shows (the game does not use it yet)")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+  CLI::Option* levelList = cli.add_option("--level-list", o.levelList,
+                                          "The level viewer's level list (default: the remote setting's)")
+                               ->check(CLI::Range(0, 1000));
+  CLI::Option* levelSetup =
+      cli.add_option("--level-setup", o.levelSetup,
+                     "The level viewer's level setup by asset path, e.g. LevelSetups/Exotic/Horizontal");
   cli.add_option("--demo", o.demo,
-                 "Show a demo scene instead of the game: engine (the default) or structures")
+                 "Show a demo scene instead of the game: engine (the default), structures, or level (the "
+                 "level viewer)")
       ->expected(0, 1)
       ->default_str("engine")
-      ->check(CLI::IsMember({"engine", "structures"}));
+      ->check(CLI::IsMember({"engine", "structures", "level"}));
   cli.add_flag("--sandbox", o.sandbox, "Build freely on the test shape: no level, a large node supply")
       ->excludes("--demo")
       ->excludes("--level");
   try {
     cli.parse(argc, argv);
+    if ((levelList->count() > 0 || levelSetup->count() > 0) && o.demo != "level") {
+      throw CLI::ValidationError("--level-list and --level-setup", "only the level viewer (--demo level) takes them");
+    }
   } catch (const CLI::ParseError& error) {
     parsed.exitCode = cli.exit(error);
     return parsed;
   }
-  if (o.level) {
-    platform::Log::Warning("--level {} is not used yet: levels are not built, so the game starts as it would without it",
+  if (o.level && o.demo != "level") {
+    platform::Log::Warning("--level {} is not used yet outside the level viewer (--demo level): the game starts as it would without it",
                            *o.level);
   }
   return parsed;

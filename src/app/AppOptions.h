@@ -15,9 +15,15 @@ struct AppOptions {
   std::string script;
   std::string dumpState;
   std::string screenshot;
-  /// Not used yet (levels are not built): parsing warns that it changes nothing.
+  /// The level the level viewer (`--demo level`) shows; the game itself does not use it yet
+  /// (parsing warns that it changes nothing there).
   std::optional<int> level;
-  /// Which demo scene to show instead of the game ("engine", "structures"); empty for none.
+  /// The level viewer's level list; none: the one the remote settings pick.
+  std::optional<int> levelList;
+  /// The level viewer's level setup, by asset path, instead of the list's.
+  std::string levelSetup;
+  /// Which demo scene to show instead of the game ("engine", "structures", "level"); empty for
+  /// none.
   std::string demo;
   /// Straight into building on the test shape, with every input mode on the debug overlay.
   bool sandbox = false;

@@ -2,6 +2,7 @@
 
 #include "DemoScene.h"
 #include "GameSceneSetup.h"
+#include "LevelViewer.h"
 #include "StructuresDemo.h"
 #include "automation/ScriptFile.h"
 #include "automation/ScriptRunner.h"
@@ -33,7 +34,8 @@
 #include "core/startup/GameScenes.h"
 #include "elements/ElementsTypes.h"
 #include "structure/StructureTypes.h"
-#include "level/terrain/LevelTerrainTypes.h"
+#include "level/LevelTypes.h"
+#include "level/pieces/LevelPieces.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 #include "ui/cameras/MainCamera.h"
@@ -120,6 +122,9 @@ int GameApp::Run() {
 
   if (m_Options.demo == "structures") {
     platform::SceneManager::LoadScene(RegisterStructuresDemoScene());
+  } else if (m_Options.demo == "level") {
+    platform::SceneManager::LoadScene(
+        RegisterLevelViewerScene({m_Options.level.value_or(0), m_Options.levelList, m_Options.levelSetup}));
   } else if (!m_Options.demo.empty()) {
     platform::SceneManager::LoadScene(RegisterDemoScene());
   } else {
@@ -183,7 +188,7 @@ void GameApp::WireServices() {
 
   platform::RegisterPhysicsTypes();
   RegisterStructureTypes();
-  RegisterLevelTerrainTypes();
+  RegisterLevelTypes();
   RegisterElementsTypes();
   m_Physics = std::make_unique<platform::Physics2D>();
   m_Physics->ApplyProjectSettings();
@@ -242,6 +247,19 @@ void GameApp::ProvideState() {
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr) return nullptr;
     return level->CurrentNodeCount;
+  });
+  // The level manager's index while it has no level lifecycle of its own to report it; the
+  // core's key takes over once it has.
+  StateDump::Provide("level_index", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || level->m_LevelIndex < 0) return nullptr;
+    return level->m_LevelIndex;
+  });
+  // Hex text: a 64-bit number would lose digits in a script's comparison.
+  StateDump::Provide("level_hash", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || !level->m_CurrentLevel) return nullptr;
+    return fmt::format("{:016x}", LevelPieces::LevelHash(*level));
   });
   StateDump::Provide("camera", []() -> nlohmann::json {
     const MainCamera* camera = MainCamera::Instance();

@@ -77,7 +77,7 @@ TEST(AppOptionsTest, LevelWarnsThatItIsNotUsedYet) {
   const ParsedOptions parsed = Parse({"--level", "3"});
   ASSERT_FALSE(parsed.exitCode);
   EXPECT_EQ(parsed.options.level, 3);
-  EXPECT_TRUE(log.Contains(platform::LogLevel::WARNING, "--level 3 is not used yet: levels are not built"));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::WARNING, "--level 3 is not used yet outside the level viewer"));
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ std::vector<HostileCase> CommandLineCases() {
       Options("UnknownOption", {"--unknown"}, c_UnknownOption, "not expected: --unknown"),
       // Accepted, but it must say that it changes nothing yet.
       Options("LevelIsNotUsedYet", {"--level", "2", "--frames", "1"}, 0,
-              "\\[warning\\] --level 2 is not used yet: levels are not built"),
+              "\\[warning\\] --level 2 is not used yet outside the level viewer"),
   };
 }
 

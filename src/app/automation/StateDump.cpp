@@ -16,8 +16,8 @@ std::map<std::string, StateDump::Provider>& Providers() {
 
 const std::vector<std::string>& StateDump::DocumentedKeys() {
   static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "level_index",
-                                                "nodes", "node_supply", "max_height_m", "coins", "camera",
-                                                "fps"};
+                                                "level_hash", "nodes", "node_supply", "max_height_m", "coins",
+                                                "camera", "fps"};
   return keys;
 }
 
