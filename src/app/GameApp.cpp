@@ -33,6 +33,7 @@
 #include "core/level/LevelManager.h"
 #include "core/startup/GameScenes.h"
 #include "elements/ElementsTypes.h"
+#include "packages/shop/ShopSaver.h"
 #include "structure/StructureTypes.h"
 #include "level/LevelTypes.h"
 #include "level/pieces/LevelPieces.h"
@@ -181,9 +182,13 @@ void GameApp::WireServices() {
   }));
   m_Subscriptions.push_back(m_InputStage->onPause.Subscribe([] {
     platform::Prefs::Save();
+    Korvan::Shop::ShopSaver::NotifyApplicationPause(true);
     platform::Audio::System().SetPaused(true);
   }));
-  m_Subscriptions.push_back(m_InputStage->onResume.Subscribe([] { platform::Audio::System().SetPaused(false); }));
+  m_Subscriptions.push_back(m_InputStage->onResume.Subscribe([] {
+    Korvan::Shop::ShopSaver::NotifyApplicationPause(false);
+    platform::Audio::System().SetPaused(false);
+  }));
   m_Engine.AddStage(*m_InputStage);
 
   platform::RegisterPhysicsTypes();
