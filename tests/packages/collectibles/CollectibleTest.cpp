@@ -4,9 +4,11 @@
 
 #include "packages/meta/collectibles/CollectibleFxService.h"
 #include "packages/meta/collectibles/RandomCollectible.h"
+#include "packages/meta/collectibles/ShopItemCatalogue.h"
 #include "packages/meta/collectibles/ShopItemCollectible.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
+#include "packages/shop/Shop.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,39 @@ TEST_F(CollectibleTest, AnItemRewardUnlocksItsPickAndHasNoPickWhenNothingIsLocke
   EXPECT_FALSE(skin->CanCollect(1));
   EXPECT_FALSE(skin->CollectDelta(1, true));
   EXPECT_EQ(skin->Amount(), 2.0) << "nothing unpaid is counted";
+}
+
+TEST_F(CollectibleTest, AnItemRewardUnlocksThroughTheShopAndMovesThePagesOfferOn) {
+  namespace Shop = Korvan::Shop;
+  Shop::ShopStructure structure;
+  Shop::Category skins;
+  Shop::Page page;
+  page.identifier = 1000;
+  page.unlockRandomly = false;
+  skins.pages.push_back(page);
+  structure.categories.push_back(skins);
+  Shop::Shop::ItemLinks links;
+  for (const auto& [id, amount] : {std::pair{1, 1.0}, std::pair{2, 0.0}}) {
+    auto config = std::make_shared<Shop::ItemConfig>();
+    config->id = id;
+    config->icon = "skin-icon-" + std::to_string(id);
+    config->tags = {Shop::Label::Structure};
+    links[1000].push_back(Shop::Item{config, {id, amount, false}});
+  }
+  ASSERT_TRUE(Shop::Shop::Initialize(structure, std::move(links)));
+  Korvan::Meta::Collectibles::CollectibleGrants::SetItemCatalogue(
+      std::make_shared<Korvan::Meta::Collectibles::ShopItemCatalogue>());
+  UseBundles();
+  std::vector<int> unlocked;
+  platform::SignalToken token =
+      Shop::Shop::itemUnlocked.Subscribe([&](Shop::Item& item, bool) { unlocked.push_back(item.Id()); });
+  Collectible* skin = Get(10);
+  ASSERT_NE(skin->NextPick(), nullptr);
+  EXPECT_EQ(skin->Display().sprite, "skin-icon-2") << "the only locked skin";
+  ASSERT_TRUE(skin->CollectDelta(1, false));
+  EXPECT_EQ(unlocked, std::vector<int>{2});
+  EXPECT_EQ(Shop::Shop::GetPreSelectedItem(1000), nullptr) << "the page has nothing left to offer";
+  EXPECT_EQ(skin->NextPick(), nullptr);
 }
 
 TEST_F(CollectibleTest, WithoutAWalletNothingIsPaidOrCounted) {

@@ -14,6 +14,7 @@
 #include "packages/pattern/FabricFacade.h"
 #include "packages/pattern/FabricPatchKinds.h"
 #include "packages/pattern/FabricTailor.h"
+#include "packages/shop/Shop.h"
 #include "platform/assets/Resources.h"
 #include "platform/debug/panel/DebugPanel.h"
 #include "platform/persist/Prefs.h"
@@ -104,6 +105,7 @@ class PackagesFixture : public platform::testing::EngineFixture {
     Korvan::Meta::Missions::MissionTracker::Reset();
     Korvan::Pattern::FabricPatchKinds::Reset();
     Korvan::Meta::RVModules::RVModuleKinds::Reset();
+    Korvan::Shop::Shop::Reset();
     platform::Resources::Clear();
   }
 

@@ -1,6 +1,8 @@
 /// @file CollectibleGrants: the registered callbacks.
 #include "packages/meta/collectibles/CollectibleGrants.h"
 
+#include "packages/meta/collectibles/ShopItemCatalogue.h"
+
 #include "platform/log/Log.h"
 
 namespace Korvan::Meta::Collectibles {
@@ -8,7 +10,7 @@ namespace Korvan::Meta::Collectibles {
 namespace {
 struct Grants {
   CollectibleGrants::CurrencyReceiver currency;
-  std::shared_ptr<ItemCatalogue> items;
+  std::shared_ptr<ItemCatalogue> items = std::make_shared<ShopItemCatalogue>();
 };
 
 Grants& Shared() {

@@ -9,8 +9,10 @@
 
 namespace Korvan::Meta::Collectibles {
 
-/// The game's side of a payout: it adds coins to its wallet and lends the shop's items. Until
-/// set, currency and item rewards cannot be paid (logged), so nothing is counted as collected.
+/// The game's side of a payout: it adds coins to its wallet, and item rewards unlock the shop's
+/// items (a ShopItemCatalogue over the shop's facade unless another catalogue is set). Until
+/// the wallet is set, currency rewards cannot be paid (logged), so nothing is counted as
+/// collected.
 class CollectibleGrants {
  public:
   /// (currency name, amount) → whether it was added.
@@ -19,11 +21,11 @@ class CollectibleGrants {
   static void SetCurrencyReceiver(CurrencyReceiver receiver);
   static bool GrantCurrency(const std::string& currency, int amount);
 
+  /// Null: no items at all.
   static void SetItemCatalogue(std::shared_ptr<ItemCatalogue> catalogue);
-  /// Null until set.
   static ItemCatalogue* Items();
 
-  /// Forgets both (tests).
+  /// Back to no wallet and the shop's items (tests).
   static void Reset();
 };
 
