@@ -5,6 +5,7 @@
 
 #include "core/abtests/ABTestManager.h"
 #include "core/abtests/ABTestSet.h"
+#include "core/singletons/InterfaceRef.h"
 #include "ui/cameras/ViewBackdrop.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
@@ -287,6 +288,21 @@ TEST_F(MainCameraTest, MoveToPlacesTheLevelStartAndStopsThePullBack) {
   EXPECT_FALSE(m_Camera->m_ZoomOutSequence.IsActive());
   RunFrames(120);
   EXPECT_EQ(m_Camera->transform().position(), placed) << "nothing of the pull-back is left";
+}
+
+// A sideways level asks the camera through the level folder's interface; the next level placed
+// goes back to the authored upward rule, even when no ending minigame turned it back.
+TEST_F(MainCameraTest, ASidewaysLevelsRuleEndsWhenTheNextLevelIsPlaced) {
+  StartFollowing(GamePhase::MAIN_MENU, 0.0f);
+  const float authored = m_Camera->m_MovingOffset;
+  LevelCamera* asked = FindInterface<LevelCamera>().Get();
+  ASSERT_EQ(asked, static_cast<LevelCamera*>(m_Camera)) << "the level setup finds this camera";
+  asked->FollowSideways(6.5f);
+  EXPECT_EQ(m_Camera->CurrentMovementType(), MainCamera::EMovementType::HORIZONTAL);
+  EXPECT_FLOAT_EQ(m_Camera->m_MovingOffset, 6.5f);
+  m_Camera->MoveTo({0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(m_Camera->CurrentMovementType(), MainCamera::EMovementType::VERTICAL);
+  EXPECT_FLOAT_EQ(m_Camera->m_MovingOffset, authored);
 }
 
 TEST_F(MainCameraTest, InPositionRefreshesTheTargetFirst) {

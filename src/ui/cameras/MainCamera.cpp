@@ -85,6 +85,7 @@ void MainCamera::Awake() {
   }
   m_CurrentMovementType = EMovementType::VERTICAL;
   m_Movement = &MainCamera::VerticalMovement;
+  m_AuthoredMovingOffset = m_MovingOffset;
 }
 
 void MainCamera::OnEnable() {
@@ -172,6 +173,15 @@ void MainCamera::MoveTo(glm::vec3 pos) {
   transform().SetPosition(placed);
   m_Target = placed;
   if (m_Cam) m_Cam->m_OrthographicSize = m_InitialSize;
+  // A sideways level set its own rule; the next level, played after a loss or without the ending
+  // minigame that turns it back, must not keep it.
+  m_MovingOffset = m_AuthoredMovingOffset;
+  ChangeMovementType(EMovementType::VERTICAL);
+}
+
+void MainCamera::FollowSideways(float movingOffset) {
+  m_MovingOffset = movingOffset;
+  ChangeMovementType(EMovementType::HORIZONTAL);
 }
 
 void MainCamera::ChangeMovementType(EMovementType type) {

@@ -8,6 +8,7 @@
 #include "platform/scene/Signal.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/sequence/TweenSequence.h"
+#include "level/generation/LevelCamera.h"
 #include "structure/manager/StructureCamera.h"
 
 #include <glm/vec3.hpp>
@@ -34,7 +35,7 @@ class LevelManager;
 /// It is the one authority on what is still on screen (IsVisble): only the bottom edge counts.
 /// In the 3D mode it becomes a perspective camera whose distance makes the plane z = 0 look as
 /// the orthographic framing would.
-class MainCamera : public SingletonMB<MainCamera>, public StructureCamera {
+class MainCamera : public SingletonMB<MainCamera>, public StructureCamera, public LevelCamera {
  public:
   /// Follow rules.
   enum class EMovementType {
@@ -98,8 +99,11 @@ class MainCamera : public SingletonMB<MainCamera>, public StructureCamera {
 
   // --- Commands --------------------------------------------------------------------------------
   /// Places the camera for a level starting at `pos`: m_StartingHeight above it, at its distance
-  /// along the viewing axis, with the level's initial size. Stops a pull-back in progress.
+  /// along the viewing axis, with the level's initial size and the authored upward follow rule
+  /// (a sideways level asks for its own afterwards). Stops a pull-back in progress.
   void MoveTo(glm::vec3 pos);
+  /// LevelCamera: a sideways level follows the right-most node, `movingOffset` ahead of it.
+  void FollowSideways(float movingOffset) override;
   /// Selects the follow rule; any other value is logged as an error and changes nothing.
   void ChangeMovementType(EMovementType type);
   /// The success pull-back: up and wider, so the whole tower shows.
@@ -125,6 +129,8 @@ class MainCamera : public SingletonMB<MainCamera>, public StructureCamera {
 
   // --- Run time --------------------------------------------------------------------------------
   platform::Ref<platform::Camera> m_Cam;
+  /// m_MovingOffset as authored, given back when a level is placed.
+  float m_AuthoredMovingOffset = 0.0f;
   /// Where the camera is heading.
   glm::vec3 m_Target{0.0f};
   platform::Ref<BallManager> m_Balls;
