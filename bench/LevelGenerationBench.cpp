@@ -2,7 +2,7 @@
 /// generated and initialised), over the shipped levels 0 to 199 of each level list: the median
 /// and the worst level, in milliseconds.
 #include "core/config/TemplateAsset.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "level/LevelScene.h"
 #include "level/LevelTypes.h"
 #include "level/generation/LevelGeneration.h"

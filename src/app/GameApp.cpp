@@ -30,7 +30,7 @@
 #include "platform/ui/layout/UIScreen.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/startup/GameScenes.h"
 #include "elements/ElementsTypes.h"
 #include "packages/shop/ShopSaver.h"

@@ -2,7 +2,7 @@
 
 #include "DemoWidgets.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/screens/ScreenLayout.h"
 #include "core/startup/GameScenes.h"
 #include "crowd/goals/Goal.h"

@@ -1,7 +1,7 @@
 /// @file LevelScene: the level's managers from their templates.
 #include "level/LevelScene.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "level/LevelTypes.h"
 #include "level/progression/ProgressionManager.h"
 #include "level/zoning/ZoningManager.h"

@@ -2,7 +2,7 @@
 #include "level/LevelTypes.h"
 
 #include "core/config/CoreAssetTypes.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/shop/SkinWorkerItemConfig.h"
 #include "crowd/goals/Goal.h"
 #include "level/chunks/ChunkData.h"

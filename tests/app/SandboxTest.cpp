@@ -4,7 +4,7 @@
 #include "support/ChildRun.h"
 
 #include "GameSceneSetup.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/config/TemplateAsset.h"
 #include "core/phases/FSMManager.h"
 #include "core/startup/GameScenes.h"

@@ -7,7 +7,7 @@
 #include "core/abtests/ABTestManager.h"
 #include "core/config/TemplateAsset.h"
 #include "core/incremental/IncrementalDataWrapper.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/zoning/Darkness.h"

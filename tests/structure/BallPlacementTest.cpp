@@ -238,8 +238,7 @@ TEST_F(BallPlacementTest, LineOfSightFollowsTheKindOfCheck) {
 }
 
 TEST_F(BallPlacementTest, PlacedNodesSpendTheSupplyAndAGoalLinkIsReportedOnce) {
-  LevelManager* level = platform::SceneManager::CreateObject("Level")->AddComponent<LevelManager>();
-  level->CurrentNodeCount = 10;
+  TestLevel* level = platform::SceneManager::CreateObject("Level")->AddComponent<TestLevel>();
   BallManager& manager = Floating();
   Base(manager, 0.0f, 0.0f);
   const int goal = manager.CreateBall({0.0f, 6.0f, 0.0f}, false, true);
@@ -248,20 +247,21 @@ TEST_F(BallPlacementTest, PlacedNodesSpendTheSupplyAndAGoalLinkIsReportedOnce) {
   manager.m_GoalBalls.push_back(goal);
 
   Drop(manager, 0.0f, 3.0f, true);
-  EXPECT_EQ(level->CurrentNodeCount, 9);
-  EXPECT_EQ(level->m_CurrentScore, 1);
+  EXPECT_EQ(level->m_Spent, 1);
   EXPECT_TRUE(level->ConnectedToChief()) << "linked to the goal's node";
+  EXPECT_EQ(level->m_ChiefReports, 1);
   EXPECT_EQ(manager.GetBall(goal)->CurrentSprite(), c_FrozenSprite) << "the goal node reacts";
   EXPECT_EQ(manager.HighestBall(), manager.GetBall(2)) << "goal nodes are never the highest";
 
   Drop(manager, 1.0f, 4.5f, false);
-  EXPECT_EQ(level->CurrentNodeCount, 9) << "only the player's nodes are spent";
+  EXPECT_EQ(level->m_Spent, 1) << "only the player's nodes are spent";
+  EXPECT_EQ(level->m_ChiefReports, 1) << "the goal link is reported once";
 }
 
 TEST_F(BallPlacementTest, ASlotTheGoalShapeLeftBehindIsNotAGoalForTheNodeThatTakesItNext) {
   // The goal's node is blown away (by anything: a power-up, a hazard), an ordinary node takes
   // its slot, and a node linked to that one has not reached the goal.
-  LevelManager* level = platform::SceneManager::CreateObject("Level")->AddComponent<LevelManager>();
+  TestLevel* level = platform::SceneManager::CreateObject("Level")->AddComponent<TestLevel>();
   BallManager& manager = Floating();
   Base(manager, 0.0f, 0.0f);
   manager.CreateShape(std::vector<BallData>{BallData(0.0f, 20.0f, true)}, glm::vec2(0.0f), true,

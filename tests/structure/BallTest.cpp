@@ -1,6 +1,6 @@
 #include "StructureFixture.h"
 
-#include "core/level/LevelManager.h"
+#include "core/level/HapticOption.h"
 #include "platform/persist/Prefs.h"
 #include "platform/render/components/SpriteRenderer.h"
 #include "platform/scene/Destroy.h"
@@ -219,17 +219,17 @@ TEST_F(BallTest, ShowRangeTwiceStartsOneFadeAndRequestsDuringAFadeAreDropped) {
 TEST_F(BallTest, PlacementPlaysAMediumPulseOnlyWithHapticsOn) {
   BallManager& manager = Manager();
   Ball& ball = Placed(manager, 0.0f, 0.0f);
-  EXPECT_FALSE(platform::Prefs::HasKey(LevelManager::c_HapticOptionKey));
+  EXPECT_FALSE(platform::Prefs::HasKey(HapticOption::c_Key));
   ball.OnPlacement();
   EXPECT_EQ(m_Haptics->m_Pulses, std::vector<platform::HapticPulse>{platform::HapticPulse::MEDIUM})
       << "haptics are on until the player turns them off";
-  EXPECT_EQ(platform::Prefs::GetInt(LevelManager::c_HapticOptionKey), 1) << "and saved as on";
+  EXPECT_EQ(platform::Prefs::GetInt(HapticOption::c_Key), 1) << "and saved as on";
   EXPECT_FALSE(ball.m_RangeFeedback->activeSelf());
   EXPECT_TRUE(ball.m_PlacementFeedback->activeSelf());
   EXPECT_EQ(ball.m_Renderer->m_SortingLayerName, Ball::c_PlacedSortingLayer);
 
-  LevelManager::ToggleHaptic();
-  EXPECT_EQ(platform::Prefs::GetInt(LevelManager::c_HapticOptionKey), 0);
+  HapticOption::Toggle();
+  EXPECT_EQ(platform::Prefs::GetInt(HapticOption::c_Key), 0);
   ball.OnPlacement();
   EXPECT_EQ(m_Haptics->m_Pulses.size(), 1u) << "no pulse with haptics off";
 }

@@ -5,7 +5,7 @@
 #include "StructureFixture.h"
 
 #include "core/abtests/ABTestManager.h"
-#include "core/level/LevelManager.h"
+#include "core/level/LevelPlacement.h"
 #include "platform/render/components/LineRenderer.h"
 #include "platform/scene/Destroy.h"
 #include "structure/links/LinkPreview.h"
@@ -25,6 +25,23 @@ class TestView final : public platform::Component, public StructureCamera {
     return target.position().y >= m_Bottom;
   }
   float m_Bottom = -1000.0f;
+};
+
+/// What the level manager hears from placement, recorded: the supply spent and the goal link.
+class TestLevel final : public platform::Component, public LevelPlacement {
+ public:
+  void AddBall() override {
+    ++m_Spent;
+  }
+  void ConnectToChief() override {
+    ++m_ChiefReports;
+    m_Connected = true;
+  }
+  bool ConnectedToChief() const override { return m_Connected; }
+  platform::SceneObject* CurrentLevelObject() const override { return nullptr; }
+  int m_Spent = 0;
+  int m_ChiefReports = 0;
+  bool m_Connected = false;
 };
 
 class PlacementFixture : public StructureFixture {

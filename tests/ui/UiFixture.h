@@ -6,7 +6,7 @@
 #include "support/InjectedInputStage.h"
 
 #include "core/config/TemplateAsset.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/phases/FSMManager.h"
 #include "core/phases/IdleInputManager.h"
 #include "platform/engine/FrameStage.h"

@@ -2,7 +2,7 @@
 
 #include "sandbox/RidingAccessory.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/phases/FSMManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/debug/panel/DebugPanel.h"

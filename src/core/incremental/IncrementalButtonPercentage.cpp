@@ -1,7 +1,7 @@
 #include "core/incremental/IncrementalButtonPercentage.h"
 
 #include "core/incremental/IncrementalDataWrapper.h"
-#include "core/level/LevelManager.h"
+#include "core/level/HapticOption.h"
 #include "platform/scene/FieldList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/Services.h"
@@ -28,7 +28,7 @@ void IncrementalButtonPercentage::OnIncrementButtonPressed() {
   } else {
     IncrementalButton::OnIncrementButtonPressed();
   }
-  if (LevelManager::s_Haptic()) platform::Services::Haptics().Play(platform::HapticPulse::HEAVY);
+  if (HapticOption::IsOn()) platform::Services::Haptics().Play(platform::HapticPulse::HEAVY);
 }
 
 void IncrementalButtonPercentage::UpdateValueDisplay() {

@@ -1,7 +1,7 @@
 /// @file The lethal spread: effects that run along the structure's path graph cutting links.
 #include "elements/hazards/LethalObstacle.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "crowd/PathNode.h"
 #include "platform/physics/colliders/Collider2D.h"
 #include "platform/scene/Destroy.h"

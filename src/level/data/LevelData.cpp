@@ -2,7 +2,7 @@
 #include "level/data/LevelData.h"
 
 #include "core/abtests/ABTestManager.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/tuning/LevelSettings.h"
 #include "core/zoning/Darkness.h"
 #include "crowd/goals/Goal.h"

@@ -1,7 +1,7 @@
 /// @file HorizontalLevel: chunks along x, and the camera told to follow sideways.
 #include "level/generation/HorizontalLevel.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/singletons/InterfaceRef.h"
 #include "level/chunks/ChunkData.h"
 #include "level/generation/LevelCamera.h"

@@ -2,7 +2,7 @@
 #include "level/generation/LevelGeneration.h"
 
 #include "core/config/TemplateAsset.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "level/data/LevelData.h"
 #include "level/data/StartShapeEvolutionData.h"
 #include "level/generation/ProceduralLevel.h"

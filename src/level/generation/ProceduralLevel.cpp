@@ -1,7 +1,7 @@
 /// @file ProceduralLevel: heights, choices and the generation of a level's pieces.
 #include "level/generation/ProceduralLevel.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/tuning/LevelSettings.h"
 #include "level/chunks/ChunkData.h"
 #include "level/generation/GenerationView.h"

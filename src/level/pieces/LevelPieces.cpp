@@ -1,7 +1,7 @@
 /// @file LevelPieces: collecting the level's records and hashing them.
 #include "level/pieces/LevelPieces.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "crowd/goals/Goal.h"
 #include "level/chunks/ChunkData.h"
 #include "level/data/LevelData.h"

@@ -1,7 +1,7 @@
 /// @file ZoningManager: the theme of each level, drawn from the zoning's own stream.
 #include "level/zoning/ZoningManager.h"
 
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/tuning/LevelSettings.h"
 #include "level/generation/ProceduralLevel.h"
 #include "level/zoning/ZoningSet.h"

@@ -1,7 +1,8 @@
 /// @file NodeAccessory attachment.
 #include "structure/accessories/NodeAccessory.h"
 
-#include "core/level/LevelManager.h"
+#include "core/level/LevelPlacement.h"
+#include "core/singletons/InterfaceRef.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "structure/nodes/Ball.h"
@@ -11,8 +12,8 @@ void NodeAccessory::AttachToBall(Ball& ball) {
   ball.AttachAccessory(*this);
   if (!m_LevelLookedUp) {
     m_LevelLookedUp = true;
-    if (const LevelManager* level = LevelManager::Instance())
-      m_CurrentLevel = level->m_CurrentLevel;
+    if (const LevelPlacement* level = FindInterface<LevelPlacement>().Get())
+      m_CurrentLevel = level->CurrentLevelObject();
   }
   if (platform::SceneObject* level = m_CurrentLevel.Get()) {
     transform().SetParent(&level->transform(), true);

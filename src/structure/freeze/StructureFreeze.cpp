@@ -1,7 +1,6 @@
 /// @file StructureFreeze: the wave's rules, its travelling effects and the shared effect pool.
 #include "structure/freeze/StructureFreeze.h"
 
-#include "core/level/LevelManager.h"
 #include "crowd/PathNode.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -202,7 +201,7 @@ void StructureFreeze::AddSpreadEffect(const platform::Ref<PathNode>& start,
     effect->m_Lease = fx->Lease();
   }
   effect->m_ParentScript = this;
-  effect->m_Manager = LevelManager::Instance();
+  effect->m_Manager = FindInterface<LevelPlacement>();
   effect->Begin(start, dest);
   m_SpreadParticles.push_back(std::move(effect));
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/config/TemplateAsset.h"
+#include "core/level/LevelPlacement.h"
+#include "core/singletons/InterfaceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -21,7 +23,6 @@ class Transform;
 class Ball;
 class BallManager;
 class FXWithTrail;
-class LevelManager;
 class Link;
 class PathNode;
 
@@ -86,7 +87,8 @@ class StructureFreeze : public platform::Component {
     /// The node it heads for, and the link object it travels along (on the node it left).
     platform::Ref<Ball> m_BallTarget;
     platform::Ref<Link> m_LinkTarget;
-    platform::Ref<LevelManager> m_Manager;
+    /// The level manager, through what the structure may know of it.
+    InterfaceRef<LevelPlacement> m_Manager;
 
    private:
     bool OwnsEffect() const;

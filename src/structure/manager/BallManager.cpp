@@ -3,7 +3,6 @@
 #include "structure/manager/BallManager.h"
 
 #include "core/abtests/ABTestManager.h"
-#include "core/level/LevelManager.h"
 #include "core/tuning/StructureParams.h"
 #include "platform/assets/AssetField.h"
 #include "platform/log/Log.h"
@@ -103,7 +102,7 @@ void BallManager::Awake() {
   m_Balls.clear();
   m_BallTrs.clear();
   m_BallRgdbdies.clear();
-  m_LevelManager = LevelManager::Instance();
+  m_LevelManager = FindInterface<LevelPlacement>();
   m_Cam = FindInterface<StructureCamera>();
   m_DefaultBall = m_BallPrefab;
   m_LinkBuffer.emplace();
@@ -343,7 +342,7 @@ Ball* BallManager::ClosestNonVisibleNode() const {
   return m_ClosestNonVisibleNode.Get();
 }
 
-LevelManager* BallManager::Level() {
-  if (!m_LevelManager) m_LevelManager = LevelManager::Instance();
+LevelPlacement* BallManager::Level() {
+  if (!m_LevelManager) m_LevelManager = FindInterface<LevelPlacement>();
   return m_LevelManager.Get();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/config/TemplateAsset.h"
+#include "core/level/LevelPlacement.h"
 #include "core/singletons/InterfaceRef.h"
 #include "core/singletons/SingletonMB.h"
 #include "platform/physics/layers/LayerMask.h"
@@ -34,7 +35,6 @@ class Transform;
 
 class AccessoryDispenser;
 class Ball;
-class LevelManager;
 class LinkPreview;
 class NodeFixingPoint;
 class StartingShapeData;
@@ -192,7 +192,7 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
   std::vector<platform::Ref<platform::RigidBody2D>> m_BallRgdbdies;
   /// s_MaxLinkCount preview lines, made from the node template's preview template.
   std::vector<platform::Ref<LinkPreview>> m_LinkPreviews;
-  platform::Ref<LevelManager> m_LevelManager;
+  InterfaceRef<LevelPlacement> m_LevelManager;
   InterfaceRef<StructureCamera> m_Cam;
   /// Slots of the goal shape's nodes.
   std::vector<int> m_GoalBalls;
@@ -242,7 +242,7 @@ class BallManager : public SingletonMB<BallManager>, public LinkSearchConstants 
   void DestroyPreviews();
 
   /// Fetched again when it was not there at creation.
-  LevelManager* Level();
+  LevelPlacement* Level();
   /// Seen by the camera; everything counts as seen without one.
   bool IsSeen(const platform::Transform& target) const;
 

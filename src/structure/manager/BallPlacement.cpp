@@ -1,7 +1,6 @@
 /// @file BallManager: moving the dragged node, its link search and previews, and validation.
 #include "structure/manager/BallManager.h"
 
-#include "core/level/LevelManager.h"
 #include "crowd/PathNode.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
@@ -206,8 +205,8 @@ void BallManager::ValidateBall(int index, bool playerPlaced, bool freeze, ECheck
   for (const int slot : candidates) {
     Ball* other = SlotBall(slot);
     if (other == nullptr) continue;
-    LevelManager* level = Level();
-    if (level != nullptr && !level->m_ConnectedToChief &&
+    LevelPlacement* level = Level();
+    if (level != nullptr && !level->ConnectedToChief() &&
         std::find(m_GoalBalls.begin(), m_GoalBalls.end(), slot) != m_GoalBalls.end()) {
       level->ConnectToChief();
       for (const int goal : m_GoalBalls) {
@@ -228,7 +227,7 @@ void BallManager::ValidateBall(int index, bool playerPlaced, bool freeze, ECheck
   }
 
   if (playerPlaced) {
-    if (LevelManager* level = Level()) level->AddBall();
+    if (LevelPlacement* level = Level()) level->AddBall();
   }
 
   ball->OnPlacement();

@@ -1,7 +1,7 @@
 /// @file Ball: creation, looks, freezing, feedback and the position history.
 #include "structure/nodes/Ball.h"
 
-#include "core/level/LevelManager.h"
+#include "core/level/HapticOption.h"
 #include "core/shop/ShopManager.h"
 #include "core/shop/SkinStructureItemConfig.h"
 #include "core/zoning/Darkness.h"
@@ -256,7 +256,7 @@ void Ball::OnPlacement() {
   if (platform::SpriteRenderer* renderer = m_Renderer.Get()) {
     renderer->m_SortingLayerName = c_PlacedSortingLayer;
   }
-  if (LevelManager::s_Haptic()) platform::Services::Haptics().Play(platform::HapticPulse::MEDIUM);
+  if (HapticOption::IsOn()) platform::Services::Haptics().Play(platform::HapticPulse::MEDIUM);
 }
 
 void Ball::OnCancel() {

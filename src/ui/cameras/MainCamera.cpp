@@ -1,7 +1,7 @@
 #include "ui/cameras/MainCamera.h"
 
 #include "core/abtests/ABTestManager.h"
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 #include "core/phases/FSMManager.h"
 #include "platform/input/Input.h"
 #include "platform/assets/Resources.h"

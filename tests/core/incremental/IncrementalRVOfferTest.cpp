@@ -5,7 +5,7 @@
 #include "core/incremental/IncrementalButtonHandler.h"
 #include "core/incremental/IncrementalButtonPercentage.h"
 #include "core/incremental/IncrementalRVStepData.h"
-#include "core/level/LevelManager.h"
+#include "core/level/HapticOption.h"
 #include "core/remote/RemoteConfigLoader.h"
 #include "core/screens/ScreenLayout.h"
 #include "packages/incremental/IncrementalCurrency.h"
@@ -229,7 +229,7 @@ TEST_F(UpgradeButtonsTest, PressWithoutAVideoOrInTheCoinStateDoesWhatItCan) {
   EXPECT_EQ(button.IncrementalData()->GetCurrentStep(), 0);
 
   button.SetRVState(false);
-  platform::Prefs::SetInt(LevelManager::c_HapticOptionKey, 0);
+  platform::Prefs::SetInt(HapticOption::c_Key, 0);
   m_Haptics->pulses.clear();
   button.OnIncrementButtonPressed();
   EXPECT_EQ(button.IncrementalData()->GetCurrentStep(), 1);

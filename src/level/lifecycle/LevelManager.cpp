@@ -1,5 +1,5 @@
 /// @file LevelManager's haptics option, node supply and goal link.
-#include "core/level/LevelManager.h"
+#include "level/lifecycle/LevelManager.h"
 
 #include "core/phases/InputControl.h"
 #include "core/singletons/InterfaceRef.h"
@@ -44,15 +44,6 @@ int LevelManager::SnapHeightValue(float value) const {
   if (snapped < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   if (snapped > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   return static_cast<int>(snapped);
-}
-
-bool LevelManager::s_Haptic() {
-  if (!platform::Prefs::HasKey(c_HapticOptionKey)) platform::Prefs::SetInt(c_HapticOptionKey, 1);
-  return platform::Prefs::GetInt(c_HapticOptionKey) == 1;
-}
-
-void LevelManager::ToggleHaptic() {
-  platform::Prefs::SetInt(c_HapticOptionKey, s_Haptic() ? 0 : 1);
 }
 
 void LevelManager::AddBall() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/config/TemplateAsset.h"
+#include "core/level/HapticOption.h"
+#include "core/level/LevelPlacement.h"
 #include "core/singletons/SingletonMB.h"
 #include "platform/scene/Ref.h"
 
@@ -19,10 +21,10 @@ class SceneObject;
 /// heights and run-time records that building a level reads and writes (the building itself
 /// lives in the level folder, which the core cannot name: the level setup and the growing
 /// starting structure are held here as plain data assets).
-class LevelManager : public SingletonMB<LevelManager> {
+class LevelManager : public SingletonMB<LevelManager>, public LevelPlacement {
  public:
   /// Preference key of the haptics option (int 1 = on, anything else = off).
-  static constexpr const char* c_HapticOptionKey = "HAPTIC";
+  static constexpr const char* c_HapticOptionKey = HapticOption::c_Key;
 
   void DescribeFields(platform::FieldList& fields) override;
   /// Holds a snapping step below 1 to 1 (logged): heights are snapped by dividing by it.
@@ -70,20 +72,21 @@ class LevelManager : public SingletonMB<LevelManager> {
   /// `value` rounded down to a multiple of the snapping step.
   int SnapHeightValue(float value) const;
 
-  /// Haptic feedback is on. A player who never chose gets it on, and that choice is saved.
-  static bool s_Haptic();
+  /// Haptic feedback is on (HapticOption, which the structure below reads directly).
+  static bool s_Haptic() { return HapticOption::IsOn(); }
   /// Flips the option and saves it.
-  static void ToggleHaptic();
+  static void ToggleHaptic() { HapticOption::Toggle(); }
 
   /// Spends one node of the supply for a node the player placed and that was validated. The
   /// screens, the infinite supply and the perfect-height check join with the level lifecycle.
-  void AddBall();
+  void AddBall() override;
   /// The structure was linked to the goal's nodes: recorded once, and input is switched off.
   /// The goal's own reaction, the freeze of the structure and the end of the level join with
   /// the level lifecycle.
-  void ConnectToChief();
+  void ConnectToChief() override;
   /// The structure links to the goal's nodes.
-  bool ConnectedToChief() const { return m_ConnectedToChief; }
+  bool ConnectedToChief() const override { return m_ConnectedToChief; }
+  platform::SceneObject* CurrentLevelObject() const override { return m_CurrentLevel.Get(); }
 
   /// Nodes the player may still place.
   int CurrentNodeCount = 0;
