@@ -2,7 +2,7 @@
 #include "elements/hazards/LethalObstacle.h"
 
 #include "level/lifecycle/LevelManager.h"
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "platform/physics/colliders/Collider2D.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/FieldList.h"

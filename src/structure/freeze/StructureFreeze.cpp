@@ -1,7 +1,7 @@
 /// @file StructureFreeze: the wave's rules, its travelling effects and the shared effect pool.
 #include "structure/freeze/StructureFreeze.h"
 
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Destroy.h"

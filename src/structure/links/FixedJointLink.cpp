@@ -1,7 +1,7 @@
 /// @file FixedJointLink: the rigid link's welds, its timed and hit breaks and its stress colour.
 #include "structure/links/FixedJointLink.h"
 
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "platform/assets/AssetField.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/CircleCollider2D.h"

@@ -3,7 +3,7 @@
 
 #include "core/shop/ShopManager.h"
 #include "core/shop/SkinStructureItemConfig.h"
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "packages/shop/Shop.h"
 #include "platform/assets/AssetField.h"
 #include "platform/physics/colliders/CircleCollider2D.h"

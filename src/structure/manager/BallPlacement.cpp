@@ -1,7 +1,7 @@
 /// @file BallManager: moving the dragged node, its link search and previews, and validation.
 #include "structure/manager/BallManager.h"
 
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/body/RigidBody2D.h"

@@ -5,7 +5,7 @@
 #include "core/shop/ShopManager.h"
 #include "core/shop/SkinStructureItemConfig.h"
 #include "core/zoning/Darkness.h"
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "packages/shop/Shop.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/colliders/CircleCollider2D.h"

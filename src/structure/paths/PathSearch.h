@@ -1,8 +1,8 @@
 /// @file PathSearch: the A* search over the path graph, with its reusable buffers.
 #pragma once
 
-#include "crowd/PathNode.h"
-#include "crowd/PathRequest.h"
+#include "structure/paths/PathNode.h"
+#include "structure/paths/PathRequest.h"
 #include "platform/scene/Ref.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 /// @file PathNode: joining, parting and cleaning a vertex's edges.
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"

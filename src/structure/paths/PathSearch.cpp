@@ -1,5 +1,5 @@
 /// @file PathSearch: the A* steps, each in the exact order the crowd's behaviour relies on.
-#include "crowd/PathSearch.h"
+#include "structure/paths/PathSearch.h"
 
 #include "platform/scene/SceneObject.h"
 

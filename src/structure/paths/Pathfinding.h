@@ -1,9 +1,9 @@
 /// @file Pathfinding: the scene's path service: the request queue and the immediate search.
 #pragma once
 
-#include "crowd/PathNode.h"
-#include "crowd/PathRequest.h"
-#include "crowd/PathSearch.h"
+#include "structure/paths/PathNode.h"
+#include "structure/paths/PathRequest.h"
+#include "structure/paths/PathSearch.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"

@@ -1,5 +1,5 @@
 /// @file A vertex's edges: ordered by height with their costs, joined, parted, cleaned lazily.
-#include "crowd/PathGraphFixture.h"
+#include "structure/paths/PathGraphFixture.h"
 
 #include "platform/scene/Destroy.h"
 

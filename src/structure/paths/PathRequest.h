@@ -1,7 +1,7 @@
 /// @file PathRequest: one queued path search, shared by every worker asking the same question.
 #pragma once
 
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 

@@ -3,9 +3,9 @@
 
 #include "support/EngineFixture.h"
 
-#include "crowd/PathNode.h"
-#include "crowd/PathRequest.h"
-#include "crowd/Pathfinding.h"
+#include "structure/paths/PathNode.h"
+#include "structure/paths/PathRequest.h"
+#include "structure/paths/Pathfinding.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 /// @file The path queue: the service made on demand, sharing, two searches a frame, re-queueing,
 /// dead vertices and scene unloads.
-#include "crowd/PathGraphFixture.h"
+#include "structure/paths/PathGraphFixture.h"
 
 #include "platform/log/Log.h"
 #include "platform/scene/Destroy.h"

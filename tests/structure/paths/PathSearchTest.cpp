@@ -1,7 +1,7 @@
 /// @file The A* search: shortest routes, its tie rules, stored against live costs, dead vertices.
-#include "crowd/PathGraphFixture.h"
+#include "structure/paths/PathGraphFixture.h"
 
-#include "crowd/PathSearch.h"
+#include "structure/paths/PathSearch.h"
 #include "platform/scene/Destroy.h"
 
 #include <gmock/gmock.h>

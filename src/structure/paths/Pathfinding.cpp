@@ -1,5 +1,5 @@
 /// @file Pathfinding: queueing, sharing and serving path requests.
-#include "crowd/Pathfinding.h"
+#include "structure/paths/Pathfinding.h"
 
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
