@@ -1,6 +1,6 @@
 /// @file Cost of one A* search over a structure-sized path graph (2000 vertices).
-#include "crowd/PathNode.h"
-#include "crowd/Pathfinding.h"
+#include "structure/paths/PathNode.h"
+#include "structure/paths/Pathfinding.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"

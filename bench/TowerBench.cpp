@@ -2,7 +2,7 @@
 /// spring): what a fixed step costs live and with everything below the top 50 frozen, and how
 /// many joints the structure holds.
 #include "core/config/TemplateAsset.h"
-#include "crowd/PathNode.h"
+#include "structure/paths/PathNode.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
