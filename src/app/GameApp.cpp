@@ -37,6 +37,7 @@
 #include "structure/StructureTypes.h"
 #include "level/LevelTypes.h"
 #include "level/pieces/LevelPieces.h"
+#include "level/progression/ProgressionManager.h"
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 #include "ui/cameras/MainCamera.h"
@@ -182,10 +183,12 @@ void GameApp::WireServices() {
   }));
   m_Subscriptions.push_back(m_InputStage->onPause.Subscribe([] {
     platform::Prefs::Save();
+    if (ProgressionManager* progression = ProgressionManager::Instance()) progression->OnApplicationPause(true);
     Korvan::Shop::ShopSaver::NotifyApplicationPause(true);
     platform::Audio::System().SetPaused(true);
   }));
   m_Subscriptions.push_back(m_InputStage->onResume.Subscribe([] {
+    if (ProgressionManager* progression = ProgressionManager::Instance()) progression->OnApplicationPause(false);
     Korvan::Shop::ShopSaver::NotifyApplicationPause(false);
     platform::Audio::System().SetPaused(false);
   }));
@@ -259,6 +262,22 @@ void GameApp::ProvideState() {
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr || level->m_LevelIndex < 0) return nullptr;
     return level->m_LevelIndex;
+  });
+  // The saved game as the progression holds it (written at every change).
+  StateDump::Provide("current_level", []() -> nlohmann::json {
+    ProgressionManager* progression = ProgressionManager::Instance();
+    if (progression == nullptr) return nullptr;
+    return progression->GameData().m_CurrentLevel;
+  });
+  StateDump::Provide("best_score", []() -> nlohmann::json {
+    ProgressionManager* progression = ProgressionManager::Instance();
+    if (progression == nullptr) return nullptr;
+    return progression->GameData().m_BestScore;
+  });
+  StateDump::Provide("exotic_index", []() -> nlohmann::json {
+    ProgressionManager* progression = ProgressionManager::Instance();
+    if (progression == nullptr) return nullptr;
+    return progression->GameData().m_ExoticLevelIndex;
   });
   // Hex text: a 64-bit number would lose digits in a script's comparison.
   StateDump::Provide("level_hash", []() -> nlohmann::json {

@@ -4,6 +4,7 @@
 #include "level/lifecycle/LevelManager.h"
 #include "level/LevelTypes.h"
 #include "level/progression/ProgressionManager.h"
+#include "level/progression/SelfAnalyticsManager.h"
 #include "level/zoning/ZoningManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
@@ -42,4 +43,5 @@ void AddLevelManagersToScene(platform::Scene&) {
   }
   AddManager<ZoningManager>(c_ZoningManagerTemplate, "ZoningManager");
   AddManager<ProgressionManager>(c_ProgressionManagerTemplate, "ProgressionManager");
+  AddManager<SelfAnalyticsManager>(c_SelfAnalyticsManagerTemplate, "SelfAnalyticsManager");
 }

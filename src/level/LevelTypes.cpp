@@ -5,6 +5,8 @@
 #include "level/lifecycle/LevelManager.h"
 #include "core/shop/SkinWorkerItemConfig.h"
 #include "crowd/goals/Goal.h"
+#include "crowd/goals/GoalRecap.h"
+#include "crowd/goals/GoalSuccessBar.h"
 #include "level/chunks/ChunkData.h"
 #include "level/data/LevelData.h"
 #include "level/data/PrefabSpawner.h"
@@ -17,6 +19,7 @@
 #include "level/generation/ProceduralSectionRules.h"
 #include "level/powerups/PowerUpAdditionalElements.h"
 #include "level/progression/ProgressionManager.h"
+#include "level/progression/SelfAnalyticsManager.h"
 #include "level/terrain/LevelTerrainTypes.h"
 #include "level/zoning/ZoningManager.h"
 #include "level/zoning/ZoningSet.h"
@@ -44,6 +47,8 @@ void RegisterLevelTypes() {
   RegisterCoreAssetTypes();
   RegisterLevelTerrainTypes();
   LevelComponent<Goal>("Goal");
+  LevelComponent<GoalRecap>("GoalRecap");
+  LevelComponent<GoalSuccessBar>("GoalSuccessBar");
   LevelComponent<LevelManager>("LevelManager");
   LevelComponent<LevelData>("LevelData");
   LevelComponent<ChunkData>("ChunkData");
@@ -52,6 +57,7 @@ void RegisterLevelTypes() {
   LevelComponent<PowerUpAdditionalElements>("PowerUpAdditionalElements");
   LevelComponent<ZoningManager>("ZoningManager");
   LevelComponent<ProgressionManager>("ProgressionManager");
+  LevelComponent<SelfAnalyticsManager>("SelfAnalyticsManager");
   LevelAsset<StartShapeEvolutionData>("StartShapeEvolutionData");
   LevelAsset<ProceduralSectionRules>("ProceduralSectionRules");
   LevelAsset<ProceduralLevel>("ProceduralLevel");

@@ -17,7 +17,7 @@ std::map<std::string, StateDump::Provider>& Providers() {
 const std::vector<std::string>& StateDump::DocumentedKeys() {
   static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "level_index",
                                                 "level_hash", "nodes", "node_supply", "max_height_m", "coins",
-                                                "camera", "fps"};
+                                                "current_level", "best_score", "exotic_index", "camera", "fps"};
   return keys;
 }
 

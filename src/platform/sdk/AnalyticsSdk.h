@@ -10,6 +10,8 @@ class AnalyticsSdk {
  public:
   virtual ~AnalyticsSdk() = default;
   virtual void NewDesignEvent(const std::string& eventName, float eventValue) = 0;
+  /// An event that carries no value; a service without the notion records it with 0.
+  virtual void NewDesignEvent(const std::string& eventName) { NewDesignEvent(eventName, 0.0f); }
 };
 
 }  // namespace platform

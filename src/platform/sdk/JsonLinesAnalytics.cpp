@@ -62,6 +62,10 @@ void JsonLinesAnalytics::NewDesignEvent(const std::string& eventName, float even
   WriteEvent({{"event", "design"}, {"name", eventName}, {"value", FloatJson(eventValue)}});
 }
 
+void JsonLinesAnalytics::NewDesignEvent(const std::string& eventName) {
+  WriteEvent({{"event", "design"}, {"name", eventName}});
+}
+
 bool JsonLinesAnalytics::Append(std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(m_Fd, text.data(), text.size());

@@ -30,6 +30,8 @@ class JsonLinesAnalytics final : public AnalyticsSdk {
 
   /// {"event": "design", "name": ..., "value": ...}
   void NewDesignEvent(const std::string& eventName, float eventValue) override;
+  /// {"event": "design", "name": ...}
+  void NewDesignEvent(const std::string& eventName) override;
   /// Appends `event` (a JSON object) with its "seq" added.
   void WriteEvent(nlohmann::json event);
 

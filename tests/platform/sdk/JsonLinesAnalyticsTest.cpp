@@ -28,15 +28,18 @@ TEST(JsonLinesAnalyticsTest, DesignEventsAreNumberedLinesWithShortFloats) {
     EXPECT_TRUE(std::filesystem::exists(file)) << "the file exists from the start";
     analytics.NewDesignEvent("InputPerSecond", 3.3333f);
     analytics.NewDesignEvent("GameTime:003", 13.0f);
+    analytics.NewDesignEvent("Incremental:StartPin:007");
   }
   std::ifstream raw(file);
   std::string first;
   std::getline(raw, first);
   EXPECT_NE(first.find("\"value\":3.3333}"), std::string::npos) << first;
   const auto lines = ReadLines(file);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], (nlohmann::json{{"event", "design"}, {"name", "InputPerSecond"}, {"value", 3.3333}, {"seq", 1}}));
   EXPECT_EQ(lines[1]["seq"], 2);
+  EXPECT_EQ(lines[2], (nlohmann::json{{"event", "design"}, {"name", "Incremental:StartPin:007"}, {"seq", 3}}))
+      << "an event without a value has none";
 }
 
 TEST(JsonLinesAnalyticsTest, ARunAppendsToTheEarlierOnes) {
