@@ -1,5 +1,9 @@
-/// @file Cost of one A* search over a structure-sized path graph (2000 vertices).
+/// @file Cost of one A* search over a structure-sized path graph (up to 2000 vertices): the
+/// live search against the reference search (tests/structure/paths/PathSearchReference.h) on
+/// the same graph in the same run, and the heap allocations of a search into a kept buffer.
 #include "structure/paths/PathNode.h"
+#include "structure/paths/PathSearch.h"
+#include "structure/paths/PathSearchReference.h"
 #include "structure/paths/Pathfinding.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -7,11 +11,14 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+#include "HeapCount.h"
 #include "support/BenchChecks.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -43,30 +50,70 @@ std::vector<Ref<PathNode>> BuildTower(int count, int width) {
   return nodes;
 }
 
-// Bottom-left corner to the top-right one: the longest search the tower allows.
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+// Bottom-left corner to the top-right one: the longest search the tower allows. Each iteration
+// runs the live search (the reported time) and the reference on the same graph; the searches
+// change nothing there (no vertex is dead, none moved), so each sees the graph the other saw.
 void BM_AStarBottomToTop(benchmark::State& state) {
   platform::Log::SetConsoleEnabled(false);
   platform::Engine::ResetGlobals();
   constexpr int c_Width = 20;
   const int count = static_cast<int>(state.range(0));
+  const bool measure = state.range(1) != 0;
   const std::vector<Ref<PathNode>> nodes = BuildTower(count, c_Width);
-  std::size_t pathLength = 0;
+  PathSearch live;
+  crowdtest::PathSearchReference reference;
+  PathResult path;
+  PathResult expected;
+  bool same = true;
+  double liveTime = 0.0;
+  double referenceTime = 0.0;
   for (auto _ : state) {
-    const PathResult path = Pathfinding::GetPath(nodes.front(), nodes.back(), state.range(1) != 0);
-    pathLength = path.size();
-    benchmark::DoNotOptimize(pathLength);
+    auto start = std::chrono::steady_clock::now();
+    live.Run(nodes.front(), nodes.back(), measure, path);
+    const double step = Seconds(std::chrono::steady_clock::now() - start);
+    liveTime += step;
+    state.SetIterationTime(step);
+    start = std::chrono::steady_clock::now();
+    expected = reference.Run(nodes.front(), nodes.back(), measure);
+    referenceTime += Seconds(std::chrono::steady_clock::now() - start);
+    same = same && path == expected;
   }
-  state.counters["path_vertices"] = static_cast<double>(pathLength);
+  // The buffers have grown to this search's size: more searches must allocate nothing.
+  constexpr int c_CountedSearches = 20;
+  const std::uint64_t before = bench::HeapCount::Allocations();
+  for (int i = 0; i < c_CountedSearches; ++i) live.Run(nodes.front(), nodes.back(), measure, path);
+  const double allocations =
+      static_cast<double>(bench::HeapCount::Allocations() - before) / c_CountedSearches;
+
+  const double searches = static_cast<double>(state.iterations());
+  state.counters["path_vertices"] = static_cast<double>(path.size());
+  state.counters["live_us"] = 1e6 * liveTime / searches;
+  state.counters["reference_us"] = 1e6 * referenceTime / searches;
+  state.counters["speedup"] = referenceTime / liveTime;
+  state.counters["allocs_per_search"] = allocations;
   // Bottom to top crosses every row: a shorter answer is no path, and nothing was searched.
   const std::size_t rows = static_cast<std::size_t>(count / c_Width);
-  bench::Require(state, nodes.size() == static_cast<std::size_t>(count) && pathLength >= rows,
+  bench::Require(state, nodes.size() == static_cast<std::size_t>(count) && path.size() >= rows,
                  fmt::format("a graph of {} vertices ({} asked for) gave a path of {} vertices "
                              "across {} rows",
-                             nodes.size(), count, pathLength, rows));
+                             nodes.size(), count, path.size(), rows)) &&
+      bench::Require(state, same, "the live search and the reference found different paths") &&
+      bench::Require(state, bench::HeapCount::Works(), "heap allocations cannot be counted here") &&
+      bench::Require(state, allocations == 0.0,
+                     fmt::format("a search into a kept buffer made {} heap allocations", allocations));
   Pathfinding::ClearRequests();
   platform::Engine::ResetGlobals();
 }
 // Second argument: 1 re-measures edge costs on the way (the reachability test), 0 uses stored ones.
-BENCHMARK(BM_AStarBottomToTop)->Args({2000, 0})->Args({2000, 1})->Args({500, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarBottomToTop)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({500, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,7 +24,11 @@ glm::vec2 PathNode::GetPlanarPosition() const {
 }
 
 float PathNode::PlanarDistance(const PathNode& a, const PathNode& b) {
-  const glm::vec2 delta = a.GetPlanarPosition() - b.GetPlanarPosition();
+  return PlanarDistance(a.GetPlanarPosition(), b.GetPlanarPosition());
+}
+
+float PathNode::PlanarDistance(glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 delta = a - b;
   return std::sqrt(delta.x * delta.x + delta.y * delta.y);
 }
 
@@ -72,9 +76,11 @@ void PathNode::RefreshConnectionDistances() {
 }
 
 void PathNode::WalkConnections(bool remeasure) {
+  // Nothing moves during the walk: the own place is read once.
+  const glm::vec2 at = remeasure ? GetPlanarPosition() : glm::vec2(0.0f);
   for (std::size_t i = m_ConnectedNodes.size(); i-- > 0;) {
     if (const PathNode* neighbour = m_ConnectedNodes[i].Get()) {
-      if (remeasure) m_ConnectionCosts[i] = PlanarDistance(*this, *neighbour);
+      if (remeasure) m_ConnectionCosts[i] = PlanarDistance(at, neighbour->GetPlanarPosition());
       continue;
     }
     m_ConnectedNodes.erase(m_ConnectedNodes.begin() + static_cast<std::ptrdiff_t>(i));

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,8 @@ class PathNode : public platform::Component {
   glm::vec2 GetPlanarPosition() const;
   /// Current planar distance between two live vertices.
   static float PlanarDistance(const PathNode& a, const PathNode& b);
+  /// The planar distance between two places, as every cost and heuristic is measured.
+  static float PlanarDistance(glm::vec2 a, glm::vec2 b);
   /// Both live and standing at the same scene object.
   static bool SameVertex(const platform::Ref<PathNode>& a, const platform::Ref<PathNode>& b);
 
@@ -48,8 +51,16 @@ class PathNode : public platform::Component {
   std::vector<float> m_ConnectionCosts;
 
  private:
+  friend class PathSearch;
+
   void SortByHeight();
   /// Walks the edges from the last down to the first, dropping dead ones; with `remeasure`,
   /// live ones get their current distance.
   void WalkConnections(bool remeasure);
+
+  // Marks of the search that last reached this vertex (PathSearch): its number, the visit and
+  // whether it was expanded. Marks of an older search read as unvisited.
+  std::uint64_t m_SearchStamp = 0;
+  int m_SearchVisit = -1;
+  bool m_SearchClosed = false;
 };

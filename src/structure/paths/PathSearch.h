@@ -5,14 +5,20 @@
 #include "structure/paths/PathRequest.h"
 #include "platform/scene/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 /// One A* search at a time over the live graph. Its buffers are kept between searches so a
 /// crowd asking every frame allocates nothing. The expansion order is fixed: neighbours in list
 /// order (highest first), the cheapest open entry next, the earliest-opened on a tie, a cheaper
 /// route taking over an open entry only when strictly cheaper.
+///
+/// The open list is a binary heap ordered by (total cost, order of opening), which picks
+/// exactly the entry a scan for the first strictly cheapest would; an entry made cheaper is
+/// pushed again and its older copy skipped when it surfaces. Whether a vertex is open or
+/// closed is read from marks on the vertex stamped with the search's number, so nothing is
+/// cleared or hashed per search.
 class PathSearch {
  public:
   /// One vertex visit during one search.
@@ -25,6 +31,8 @@ class PathSearch {
     float m_BaseCost = 0.0f;
     /// Planar distance to the target when the vertex was opened.
     float m_HeuristicsCost = 0.0f;
+    /// Expanded: it left the open list.
+    bool m_Closed = false;
 
     float GetTotalCost() const { return m_BaseCost + m_HeuristicsCost; }
   };
@@ -34,24 +42,32 @@ class PathSearch {
   /// the stored costs are used and only dead edges are dropped.
   PathResult Run(const platform::Ref<PathNode>& from, const platform::Ref<PathNode>& to,
                  bool updateDistances);
-  /// Index in the open list of the entry standing at `node`'s object; -1 when there is none.
+  /// The same search, written into `path` (its capacity reused, so a kept buffer costs no
+  /// allocation).
+  void Run(const platform::Ref<PathNode>& from, const platform::Ref<PathNode>& to,
+           bool updateDistances, PathResult& path);
+  /// Index in the open list (in order of opening) of the entry standing at `node`'s object;
+  /// -1 when there is none.
   int NodeIsInOpenList(const platform::Ref<PathNode>& node) const;
   /// Forgets the buffers' contents (their handles into a scene that is going away).
   void Clear();
 
  private:
-  void Start(const platform::Ref<PathNode>& from);
-  void CloseCurrent();
-  void OpenNeighbours(PathNode& vertex, const PathNode& target);
-  int CheapestOpenEntry() const;
-  bool CurrentIs(const platform::Ref<PathNode>& to) const;
-  void AssembleResult();
-  static std::uint64_t ObjectKey(const PathNode& node);
+  int Open(PathNode& vertex, const platform::Ref<PathNode>& ref, int parent, float baseCost,
+           float heuristic);
+  void Close(int visit);
+  void OpenNeighbours(int current, PathNode& vertex, glm::vec2 target, bool remeasure);
+  int CheapestOpenEntry();
+  void Push(float total, int visit);
+  void AssembleResult(int last, PathResult& path) const;
 
-  std::vector<AlgorithmNode> m_Visits;  // every visit of this search; the lists index into it
-  std::vector<int> m_OpenList;          // unsorted, in order of opening
-  std::unordered_set<std::uint64_t> m_ClosedList;  // objects of the expanded vertices
-  PathResult m_Result;
-  int m_CurrentNode = -1;
-  int m_OpenListIndex = -1;
+  std::vector<AlgorithmNode> m_Visits;  // every visit of this search, in order of opening
+  std::vector<PathNode*> m_Vertices;    // the visits' vertices, live while the search runs
+  // Open visits with a comparable total (and stale copies), as (total, visit) keys.
+  std::vector<std::uint64_t> m_Heap;
+  std::size_t m_OpenCount = 0;
+  std::size_t m_FirstOpen = 0;  // no visit before it is open
+  std::uint64_t m_Stamp = 0;    // this search's number on the vertices' marks
+
+  static inline std::uint64_t s_LastStamp = 0;  // shared: every search stamps afresh
 };

@@ -45,6 +45,11 @@ PathResult Pathfinding::GetPath(const platform::Ref<PathNode>& from,
   return s_Search.Run(from, to, updateDistances);
 }
 
+void Pathfinding::GetPath(const platform::Ref<PathNode>& from, const platform::Ref<PathNode>& to,
+                          bool updateDistances, PathResult& path) {
+  s_Search.Run(from, to, updateDistances, path);
+}
+
 int Pathfinding::NodeIsInOpenList(const platform::Ref<PathNode>& node) {
   return s_Search.NodeIsInOpenList(node);
 }
@@ -82,7 +87,9 @@ Pathfinding& Pathfinding::EnsureService() {
 
 void Pathfinding::Serve(std::size_t index) {
   const std::shared_ptr<PathRequest> request = s_CurrentRequests[index];
-  request->m_Result = GetPath(request->m_From, request->m_To, false);
+  // A request served again reuses its last answer's buffer.
+  if (!request->m_Result) request->m_Result.emplace();
+  GetPath(request->m_From, request->m_To, false, *request->m_Result);
   request->m_Complete = true;
   s_CurrentRequests.erase(s_CurrentRequests.begin() + static_cast<std::ptrdiff_t>(index));
 }

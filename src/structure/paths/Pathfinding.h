@@ -31,6 +31,10 @@ class Pathfinding : public platform::Component {
   /// Searches at once (the reachability test); `updateDistances` re-measures the edges first.
   static PathResult GetPath(const platform::Ref<PathNode>& from, const platform::Ref<PathNode>& to,
                             bool updateDistances);
+  /// The same search written into `path`, whose capacity is reused: a caller asking often keeps
+  /// one buffer and allocates nothing.
+  static void GetPath(const platform::Ref<PathNode>& from, const platform::Ref<PathNode>& to,
+                      bool updateDistances, PathResult& path);
   /// Index in the last search's open list of the entry at `node`'s object; -1 when absent.
   static int NodeIsInOpenList(const platform::Ref<PathNode>& node);
 
