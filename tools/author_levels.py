@@ -549,6 +549,9 @@ def settings():
     st["LevelSetups/Settings/Standard"] = dict({"type": "LevelSettings", "version": 1}, **base)
     st["LevelSetups/Settings/Exotic"] = dict({"type": "LevelSettings", "version": 1}, **dict(
         base, m_SupplementStartNodeCount=6, m_ObjectiveShapeData="Levels/Shapes/Beacon"))
+    # The first level: a short climb with a few nodes to spare, won as soon as the goal is linked.
+    st["LevelSetups/Settings/Intro"] = dict({"type": "LevelSettings", "version": 1}, **dict(
+        base, m_SupplementStartNodeCount=6, m_LaunchEndingMinigame=False))
     st["LevelSetups/Settings/Bonus"] = dict({"type": "BonusLevelSettings", "version": 1}, **dict(
         base, m_CompletionGoldReward=150, m_LaunchEndingMinigame=False, isBonusLevel=True,
         m_SupplementStartNodeCount=10))
@@ -585,8 +588,15 @@ BONUS = ["Bonus/CoinShelves", "Bonus/CoinRing", "Bonus/Cloudsteps"]
 
 def setups():
     s = {}
+    # Every list opens with the same first level: 20 high with one checkpoint halfway (the
+    # spacing 30 - 20 = 10), on the pebbles' chunk, whose top plus the margin is where the
+    # checkpoint lies (12 above the start).
+    s["LevelSetups/Intro/FirstSteps"] = setup("ProceduralLevel", "FIRST STEPS", 0, 1, 20, 0, 1.0, ["Gentle/Pebbles"], [],
+                                              start_chunk=-11, settings_="LevelSetups/Settings/Intro",
+                                              forced=["Levels/Prebuilt/FirstSteps"],
+                                              extra_fields={"m_AddedCheckpointHeight": -20})
     # List 2, the default: chunks with anchors for mechanisms and hazards, and platform runs.
-    s["LevelSetups/List2/Foothills"] = setup("ProceduralLevel", "", 0, 10, 40, 4, 0.6, GENTLE + MEDIUM[:4],
+    s["LevelSetups/List2/Foothills"] = setup("ProceduralLevel", "", 1, 10, 40, 4, 0.6, GENTLE + MEDIUM[:4],
                                              ["Steps", "Drift"], forced=["Levels/Prebuilt/FirstClimb"])
     s["LevelSetups/List2/Ridge"] = setup("ProceduralLevel", "", 10, 40, 50, 3, 0.55, GENTLE + MEDIUM,
                                          ["Steps", "Drift", "Planks"])
@@ -634,19 +644,40 @@ def crystals():
 
 def managers():
     m = {}
+    # The level manager: the supply and its revive, checkpoints, the perfect-height bonus, the
+    # workers' looks; its child is the line of the next checkpoint.
+    def line(name, width, colour, order, layer="Effects"):
+        return {"name": name, "components": [{"type": "LineRenderer", "fields": {
+            "m_SortingLayerName": layer, "m_SortingOrder": order, "m_UseWorldSpace": False,
+            "m_Positions": [[-14, 0, 0], [14, 0, 0]], "m_Width": width, "m_StartColor": colour,
+            "m_EndColor": colour, "m_Texture": "white"}}]}
+    marker = {"name": "CheckpointMarker", "id": 10, "components": [{"type": "HeightMarker", "fields": {
+        "m_HeightText": 12, "m_MarkTemplate": "Levels/Feedback/CheckpointMark"}}], "children": [
+        line("Line", 0.09, "#FFFFFFB3", 0), line("Glow", 0.5, "#FFE07A33", -1),
+        {"name": "Label", "id": 12, "components": [{"type": "WorldLabel", "fields": {
+            "m_Text": "", "m_FontSize": 24, "m_Bold": True, "m_Color": "#FFFFFFFF", "m_ScreenOffset": [-200, 20],
+            "m_Size": [120, 36]}}]}]}
     m["Levels/LevelManager"] = {"version": 1, "name": "LevelManager", "components": [{"type": "LevelManager", "fields": {
-        "m_MaxLevel": 20, "m_GoalHeight": 12, "m_StartingNodesEvolutionData": "Levels/StartShapeEvolution",
-        "m_CheckpointHeight": 30, "m_CheckpointHeightSnapping": 5, "m_CheckpointMargin": 2.0}}]}
+        "m_StartingNodeCount": 24, "m_ReviveNodeCount": 10, "m_ReviveNodesFeedback": "Levels/Feedback/ReviveNodesText",
+        "m_NodesPerMeter": 0.5, "m_MaxLevel": 20, "m_GoalHeight": 12, "m_LoseWhenOffscreen": True,
+        "m_CheckpointPinIncremental": "Incremental/CheckpointPin",
+        "m_StartingNodesEvolutionData": "Levels/StartShapeEvolution", "m_UseCheckpoints": True,
+        "m_CheckpointHeight": 30, "m_CheckpointHeightSnapping": 5, "m_CheckpointTolerance": 0.2,
+        "m_CheckpointMargin": 2.0, "m_CheckpointMarker": 10, "m_UsePerfect": True, "m_MetersToPerfect": 8,
+        "m_HeightRecordFeedback": "Levels/Feedback/HeightRecord", "m_PerfectNodeFeedback": "Levels/Feedback/PerfectNode",
+        "m_PeoplePrefab": ["Crowd/WorkerOchre", "Crowd/WorkerTeal", "Crowd/WorkerRose"],
+        "m_PeopleSpawnFX": "Crowd/SpawnPuff", "m_UseEnergy": False}}], "children": [marker]}
     templates = ["Levels/Meadow", "Levels/Canyon", "Levels/Crater", "Levels/Plateau", "Levels/Riverside",
                  "Levels/Ruins"]
     # The templates by level index: each look comes round every six levels; past the list the
     # last one serves.
     by_index = [templates[i % len(templates)] for i in range(30)]
     exotic = ["LevelSetups/Exotic/Cavern", "LevelSetups/Exotic/Crossing", "LevelSetups/Exotic/SkyGarden"]
+    intro = "LevelSetups/Intro/FirstSteps"
     lists = [
-        {"m_LevelPools": ["LevelSetups/List0/Calm", "LevelSetups/List0/Climb"], "m_ExoticLevels": exotic},
-        {"m_LevelPools": ["LevelSetups/List1/Short", "LevelSetups/List1/Brisk"], "m_ExoticLevels": exotic},
-        {"m_LevelPools": ["LevelSetups/List2/Foothills", "LevelSetups/List2/Ridge", "LevelSetups/List2/Peaks",
+        {"m_LevelPools": [intro, "LevelSetups/List0/Calm", "LevelSetups/List0/Climb"], "m_ExoticLevels": exotic},
+        {"m_LevelPools": [intro, "LevelSetups/List1/Short", "LevelSetups/List1/Brisk"], "m_ExoticLevels": exotic},
+        {"m_LevelPools": [intro, "LevelSetups/List2/Foothills", "LevelSetups/List2/Ridge", "LevelSetups/List2/Peaks",
                           "LevelSetups/List2/Summit"], "m_ExoticLevels": exotic},
     ]
     m["Levels/ProgressionManager"] = {"version": 1, "name": "ProgressionManager", "components": [
@@ -689,6 +720,7 @@ def main():
             write(path, data)
     write("Levels/Goal", goal())
     write("LevelSetups/Exotic/Crystals", crystals())
+    write("Levels/Prebuilt/FirstSteps", prebuilt("FirstSteps", [(("Gentle/Pebbles", 0), chunks["Gentle/Pebbles"])]))
     write("Levels/Prebuilt/FirstClimb", prebuilt("FirstClimb", [
         (("Gentle/LedgeLeft", 0), chunks["Gentle/LedgeLeft"]),
         (("Gentle/TwinShelves", 10), chunks["Gentle/TwinShelves"])]))

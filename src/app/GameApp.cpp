@@ -359,16 +359,21 @@ bool GameApp::WorldPointer(ScriptPointer action, glm::vec2 world) {
   return true;
 }
 
+// Screens share button names ("RetryButton" on the success and the failure screen): the one
+// that can be pressed now, on a shown screen, is the one pressed.
 bool GameApp::PressButton(const std::string& name) {
+  bool found = false;
   for (platform::ui::Button* button : platform::FindObjectsOfType<platform::ui::Button>()) {
     if (button->gameObject().GetName() != name) continue;
-    if (!button->isActiveAndEnabled() || !button->m_Interactable) {
-      platform::Log::Error("The button '{}' is there but cannot be pressed now", name);
-      return false;
-    }
+    found = true;
+    if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
     return platform::ui::EventSystem::Main().SimulateClick(button->gameObject());
   }
-  platform::Log::Error("No button named '{}'", name);
+  if (found) {
+    platform::Log::Error("The button '{}' is there but cannot be pressed now", name);
+  } else {
+    platform::Log::Error("No button named '{}'", name);
+  }
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameBootstrap.h"
 #include "core/startup/GameScenes.h"
+#include "level/LevelScene.h"
 #include "sandbox/Sandbox.h"
 #include "structure/StructureScene.h"
 #include "ui/UiTypes.h"
@@ -14,7 +15,11 @@ void SetUpGameScene(bool sandbox) {
   RegisterUiTypes();
   GameScenes::SetCameraMaker(&MainCamera::CreateForGameScene);
   GameScenes::AddScenePart(&AddStructureToGameScene);
-  if (sandbox) GameScenes::AddScenePart(&AddSandboxToGameScene);
+  if (sandbox) {
+    GameScenes::AddScenePart(&AddSandboxToGameScene);
+  } else {
+    GameScenes::AddScenePart(&AddLevelToGameScene);
+  }
 }
 
 }  // namespace app

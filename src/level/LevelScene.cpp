@@ -2,6 +2,7 @@
 #include "level/LevelScene.h"
 
 #include "level/lifecycle/LevelManager.h"
+#include "level/lifecycle/LevelScreens.h"
 #include "level/LevelTypes.h"
 #include "level/progression/ProgressionManager.h"
 #include "level/progression/SelfAnalyticsManager.h"
@@ -44,4 +45,9 @@ void AddLevelManagersToScene(platform::Scene&) {
   AddManager<ZoningManager>(c_ZoningManagerTemplate, "ZoningManager");
   AddManager<ProgressionManager>(c_ProgressionManagerTemplate, "ProgressionManager");
   AddManager<SelfAnalyticsManager>(c_SelfAnalyticsManagerTemplate, "SelfAnalyticsManager");
+}
+
+void AddLevelToGameScene(platform::Scene& scene) {
+  AddLevelManagersToScene(scene);
+  platform::SceneManager::CreateObject("LevelScreens")->AddComponent<LevelScreens>();
 }

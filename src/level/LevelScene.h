@@ -18,3 +18,8 @@ inline constexpr const char* c_ZoningManagerTemplate = "Zoning/ZoningManager";
 /// managers from their templates; one that does not load (logged) is made bare, so every caller
 /// still finds it. The level manager already in the scene, if any, is kept and given the authored values.
 void AddLevelManagersToScene(platform::Scene& scene);
+
+/// The game's scene part: the level's managers, then the controls of the level loop on the
+/// game's screens (LevelScreens). The progression manager loads the saved level when the game
+/// first reaches the main menu.
+void AddLevelToGameScene(platform::Scene& scene);

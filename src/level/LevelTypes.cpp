@@ -2,6 +2,11 @@
 #include "level/LevelTypes.h"
 
 #include "core/config/CoreAssetTypes.h"
+#include "core/markers/ExtraNodesText.h"
+#include "core/markers/HeightMarker.h"
+#include "core/markers/HeightRecordFeedback.h"
+#include "core/markers/WorldLabel.h"
+#include "crowd/workers/CrowdCharacter.h"
 #include "level/lifecycle/LevelManager.h"
 #include "core/shop/SkinWorkerItemConfig.h"
 #include "crowd/goals/Goal.h"
@@ -49,6 +54,12 @@ void RegisterLevelTypes() {
   LevelComponent<Goal>("Goal");
   LevelComponent<GoalRecap>("GoalRecap");
   LevelComponent<GoalSuccessBar>("GoalSuccessBar");
+  LevelComponent<CrowdCharacter>("CrowdCharacter");
+  // The level manager's displays: the checkpoint line, the record flash, the "+n" text.
+  LevelComponent<WorldLabel>("WorldLabel");
+  LevelComponent<HeightMarker>("HeightMarker");
+  LevelComponent<HeightRecordFeedback>("HeightRecordFeedback");
+  LevelComponent<ExtraNodesText>("ExtraNodesText");
   LevelComponent<LevelManager>("LevelManager");
   LevelComponent<LevelData>("LevelData");
   LevelComponent<ChunkData>("ChunkData");

@@ -198,7 +198,13 @@ TEST(DataFolderTest, TwoGamesOnOneFolderTheSecondWarnsAndWritesNothing) {
         << "the warning names the game that has the folder\n" << second.output;
     EXPECT_TRUE(Contains(second.output, c_SavesNothing)) << second.output;
     EXPECT_EQ(after, before) << "the second game wrote nothing to the first one's folder";
-    EXPECT_EQ(ReadAll(data / "prefs.json"), c_GoodPrefs) << "and the first one's data is unchanged";
+    // The first game saves its own keys as it ends (the options a new player gets); what it
+    // found there is kept.
+    const nlohmann::json kept = nlohmann::json::parse(ReadAll(data / "prefs.json"), nullptr, false);
+    ASSERT_TRUE(kept.is_object()) << ReadAll(data / "prefs.json");
+    for (const auto& [key, value] : nlohmann::json::parse(c_GoodPrefs)["ints"].items()) {
+      EXPECT_EQ(kept["ints"].value(key, nlohmann::json()), value) << "and the first one's data is unchanged: " << key;
+    }
     return;
   }
 }

@@ -5,6 +5,7 @@
 #include "level/lifecycle/LevelManager.h"
 #include "level/data/LevelData.h"
 #include "level/data/StartShapeEvolutionData.h"
+#include "level/lifecycle/CheckpointLayout.h"
 #include "level/generation/ProceduralLevel.h"
 #include "level/powerups/PowerUpSpawnHook.h"
 #include "level/upgrades/LevelUpgrades.h"
@@ -49,17 +50,11 @@ bool LevelGeneration::GenerateLevel(LevelManager& manager, const std::shared_ptr
 
   manager.m_CurrentLevelHeight = manager.SnapHeightValue(
       static_cast<float>(setup->GetLevelHeight(manager.m_LevelIndex, manager.m_MaxLevel)));
-  const int spacing = manager.SnapHeightValue(
-      static_cast<float>(manager.m_CheckpointHeight + setup->m_AddedCheckpointHeight));
-  const int checkpoints = spacing > 0 ? manager.m_CurrentLevelHeight / spacing : 0;
-  if (checkpoints < 1) {
-    platform::Log::Warning("Level {} is {} high, below its checkpoint spacing {}: it has no checkpoint before the goal",
-                           manager.m_LevelIndex, manager.m_CurrentLevelHeight, spacing);
-    manager.m_LevelCheckpointSize = manager.m_CurrentLevelHeight;
-  } else {
-    manager.m_LevelCheckpointSize = manager.SnapHeightValue(static_cast<float>(manager.m_CurrentLevelHeight) /
-                                                            static_cast<float>(checkpoints));
-  }
+  const CheckpointLayout layout =
+      CheckpointLayout::Compute(manager.m_CurrentLevelHeight, manager.m_CheckpointHeight + setup->m_AddedCheckpointHeight,
+                                manager.m_CheckpointHeightSnapping, manager.m_LevelIndex);
+  manager.m_LevelCheckpointSize = layout.m_Spacing;
+  manager.m_CheckpointMarks = layout.m_Marks;
   if (zoning != nullptr) {
     zoning->SetupBackground();
     level->SetSpriteShapes(zoning->m_CurrentSet != nullptr ? zoning->m_CurrentSet->m_ProceduralSpriteshape : nullptr);
@@ -83,6 +78,22 @@ void LevelGeneration::UnloadLevel(LevelManager& manager) {
   manager.m_CurrentLevel = nullptr;
 }
 
+LevelData* LevelGeneration::PlaceLevelCopy(LevelManager& manager, const TemplateAsset& levelTemplate) {
+  const platform::SceneObject* authored = levelTemplate.Get();
+  if (authored == nullptr || authored->GetComponent<LevelData>() == nullptr) {
+    platform::Log::Error("Cannot place level {}: the template '{}' holds no LevelData", manager.m_LevelIndex,
+                         levelTemplate.m_Path);
+    return nullptr;
+  }
+  const auto* evolution = dynamic_cast<const StartShapeEvolutionData*>(manager.m_StartingNodesEvolutionData.get());
+  const float lowered = evolution != nullptr ? evolution->GetLevelHeightModifier(LevelUpgrades::BaseStructure().m_Step) : 0.0f;
+  const glm::vec3 at = authored->transform().position() - glm::vec3(0.0f, lowered, 0.0f);
+  platform::SceneObject* copy = platform::Instantiate(*authored, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (copy == nullptr) return nullptr;
+  manager.m_CurrentLevel = copy;
+  return copy->GetComponent<LevelData>();
+}
+
 LevelData* LevelGeneration::BuildLevel(LevelManager& manager, const TemplateAsset& levelTemplate, int levelIndex,
                                        const std::shared_ptr<ProceduralLevel>& setup, bool restarted) {
   const platform::SceneObject* authored = levelTemplate.Get();
@@ -98,13 +109,8 @@ LevelData* LevelGeneration::BuildLevel(LevelManager& manager, const TemplateAsse
   manager.m_CurrentLevelPrefab = levelTemplate;
   UnloadLevel(manager);
 
-  const auto* evolution = dynamic_cast<const StartShapeEvolutionData*>(manager.m_StartingNodesEvolutionData.get());
-  const float lowered = evolution != nullptr ? evolution->GetLevelHeightModifier(LevelUpgrades::BaseStructure().m_Step) : 0.0f;
-  const glm::vec3 at = authored->transform().position() - glm::vec3(0.0f, lowered, 0.0f);
-  platform::SceneObject* copy = platform::Instantiate(*authored, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (copy == nullptr) return nullptr;
-  manager.m_CurrentLevel = copy;
-  LevelData* level = copy->GetComponent<LevelData>();
+  LevelData* level = PlaceLevelCopy(manager, levelTemplate);
+  if (level == nullptr) return nullptr;
 
   if (!GenerateLevel(manager, setup, restarted)) return level;
   ProceduralLevel* inUse = dynamic_cast<ProceduralLevel*>(manager.m_LevelSetup.get());

@@ -37,6 +37,11 @@ class LevelGeneration {
   static LevelData* BuildLevel(LevelManager& manager, const TemplateAsset& levelTemplate, int levelIndex,
                                const std::shared_ptr<ProceduralLevel>& setup, bool restarted);
 
+  /// Places a copy of `levelTemplate` at the scene's top level, lowered by the growing starting
+  /// structure's height modifier for the base upgrade's step, as the manager's level copy.
+  /// Answers its level, or none (logged) when the template holds no LevelData.
+  static LevelData* PlaceLevelCopy(LevelManager& manager, const TemplateAsset& levelTemplate);
+
   /// Destroys the level copy and clears the structure (the load sequence's unload, without the
   /// workers, which join with the crowd).
   static void UnloadLevel(LevelManager& manager);

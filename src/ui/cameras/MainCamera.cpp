@@ -166,6 +166,8 @@ bool MainCamera::GoRightBallPos() const { return m_Target.x > transform().positi
 
 // --- Commands ------------------------------------------------------------------------------------
 
+glm::vec3 MainCamera::ViewPosition() const { return transform().position(); }
+
 void MainCamera::MoveTo(glm::vec3 pos) {
   m_ZoomOutSequence.Kill();
   m_ShopGlide.Kill();

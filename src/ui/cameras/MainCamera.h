@@ -9,6 +9,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/sequence/TweenSequence.h"
 #include "level/generation/LevelCamera.h"
+#include "level/lifecycle/LevelViewCamera.h"
 #include "structure/manager/StructureCamera.h"
 
 #include <glm/vec3.hpp>
@@ -35,7 +36,10 @@ class LevelManager;
 /// It is the one authority on what is still on screen (IsVisble): only the bottom edge counts.
 /// In the 3D mode it becomes a perspective camera whose distance makes the plane z = 0 look as
 /// the orthographic framing would.
-class MainCamera : public SingletonMB<MainCamera>, public StructureCamera, public LevelCamera {
+class MainCamera : public SingletonMB<MainCamera>,
+                   public StructureCamera,
+                   public LevelCamera,
+                   public LevelViewCamera {
  public:
   /// Follow rules.
   enum class EMovementType {
@@ -76,7 +80,7 @@ class MainCamera : public SingletonMB<MainCamera>, public StructureCamera, publi
   /// objects above or beside the view count as visible.
   bool IsVisble(const platform::Transform& target) const override;
   /// First refreshes the vertical target, then true when the camera is within 0.5 units of it.
-  bool InPosition();
+  bool InPosition() override;
   /// Half the view height (the orthographic size).
   float m_YSize() const;
   /// Half the view width.
@@ -101,7 +105,12 @@ class MainCamera : public SingletonMB<MainCamera>, public StructureCamera, publi
   /// Places the camera for a level starting at `pos`: m_StartingHeight above it, at its distance
   /// along the viewing axis, with the level's initial size and the authored upward follow rule
   /// (a sideways level asks for its own afterwards). Stops a pull-back in progress.
-  void MoveTo(glm::vec3 pos);
+  void MoveTo(glm::vec3 pos) override;
+  /// LevelViewCamera: the camera's position, half the view's height, the upward-only rule.
+  glm::vec3 ViewPosition() const override;
+  float ViewHalfHeight() const override { return m_YSize(); }
+  bool OnlyGoesUp() const override { return m_OnlyGoUp; }
+  void SetOnlyGoUp(bool onlyGoUp) override { m_OnlyGoUp = onlyGoUp; }
   /// LevelCamera: a sideways level follows the right-most node, `movingOffset` ahead of it.
   void FollowSideways(float movingOffset) override;
   /// Selects the follow rule; any other value is logged as an error and changes nothing.
