@@ -590,9 +590,9 @@ def setups():
     s = {}
     # Every list opens with the same first level: 20 high with one checkpoint halfway (the
     # spacing 30 - 20 = 10), on the pebbles' chunk, whose top plus the margin is where the
-    # checkpoint lies (12 above the start).
+    # checkpoint lies; the chunk starts low enough that its highest pebble stays out of the goal zone.
     s["LevelSetups/Intro/FirstSteps"] = setup("ProceduralLevel", "FIRST STEPS", 0, 1, 20, 0, 1.0, ["Gentle/Pebbles"], [],
-                                              start_chunk=-11, settings_="LevelSetups/Settings/Intro",
+                                              start_chunk=-13, settings_="LevelSetups/Settings/Intro",
                                               forced=["Levels/Prebuilt/FirstSteps"],
                                               extra_fields={"m_AddedCheckpointHeight": -20})
     # List 2, the default: chunks with anchors for mechanisms and hazards, and platform runs.
