@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -36,8 +38,11 @@ struct GameRunOptions {
   std::string workDir;
   /// No sound device (SDL's dummy driver): tests need none and must not wait for one.
   bool silent = true;
-  /// Called with each line of output as it arrives; answering true ends the run (SIGTERM).
+  /// Called with each line of output as it arrives; answering true ends the run: `endSignal` is
+  /// sent `endDelay` later, the output read meanwhile.
   std::function<bool(std::string_view line)> onLine;
+  int endSignal = SIGTERM;
+  std::chrono::microseconds endDelay{0};
 };
 
 /// Runs `executable` with `arguments`, its standard input from /dev/null so a run never waits for
@@ -89,14 +94,31 @@ inline std::optional<GameRun> RunGame(const std::string& executable, const std::
   std::array<char, 4096> buffer{};
   size_t lineStart = 0;
   bool ended = false;
+  // Once onLine has asked for the end: when the signal goes.
+  bool endPending = false;
+  std::chrono::steady_clock::time_point endAt{};
   for (;;) {
+    if (endPending) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= endAt) {
+        kill(child, options.endSignal);
+        endPending = false;
+        continue;
+      }
+      // Read only what is there until the signal is due, so the wait never overruns it.
+      const auto left = std::chrono::duration_cast<std::chrono::microseconds>(endAt - now).count();
+      pollfd readable{pipeEnds[0], POLLIN, 0};
+      if (poll(&readable, 1, static_cast<int>((left + 999) / 1000)) <= 0) continue;
+    }
     const ssize_t got = read(pipeEnds[0], buffer.data(), buffer.size());
     if (got > 0) {
       run.output.append(buffer.data(), static_cast<size_t>(got));
       for (size_t end; options.onLine && !ended && (end = run.output.find('\n', lineStart)) != std::string::npos;) {
         if (options.onLine(std::string_view(run.output).substr(lineStart, end - lineStart))) {
-          kill(child, SIGTERM);
           ended = true;
+          endAt = std::chrono::steady_clock::now() + options.endDelay;
+          endPending = options.endDelay.count() > 0;
+          if (!endPending) kill(child, options.endSignal);
         }
         lineStart = end + 1;
       }
