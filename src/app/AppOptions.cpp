@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 
 #include "automation/ScriptCommand.h"
+#include "sandbox/SandboxContents.h"
 #include "platform/log/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -58,9 +59,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       ->expected(0, 1)
       ->default_str("engine")
       ->check(CLI::IsMember({"engine", "structures", "level"}));
-  cli.add_flag("--sandbox", o.sandbox, "Build freely on the test shape: no level, a large node supply")
-      ->excludes("--demo")
-      ->excludes("--level");
+  std::string sandboxHelp = "Build freely on the test shape: no level, a large node supply; NAME adds content:";
+  for (const SandboxContent& content : SandboxContents()) sandboxHelp += fmt::format(" {} ({}),", content.name, content.about);
+  sandboxHelp.back() = '.';
+  CLI::Option* sandbox = cli.add_option("--sandbox", o.sandboxContent, sandboxHelp)
+                             ->expected(0, 1)
+                             ->type_name("[NAME]")
+                             ->excludes("--demo")
+                             ->excludes("--level");
   try {
     cli.parse(argc, argv);
     if ((levelList->count() > 0 || levelSetup->count() > 0) && o.demo != "level") {
@@ -68,6 +74,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     }
   } catch (const CLI::ParseError& error) {
     parsed.exitCode = cli.exit(error);
+    return parsed;
+  }
+  o.sandbox = sandbox->count() > 0;
+  if (o.sandbox && !o.sandboxContent.empty() && FindSandboxContent(o.sandboxContent) == nullptr) {
+    platform::Log::Error("Unknown sandbox content '{}'; the sandbox knows: {}", o.sandboxContent,
+                         SandboxContentNames());
+    parsed.exitCode = c_UnknownSandboxContentExit;
     return parsed;
   }
   if (o.level && o.demo != "level") {

@@ -27,14 +27,21 @@ struct AppOptions {
   std::string demo;
   /// Straight into building on the test shape, with every input mode on the debug overlay.
   bool sandbox = false;
+  /// What the sandbox adds within reach of its base (`--sandbox NAME`, a name of
+  /// SandboxContents()); empty for the bare base.
+  std::string sandboxContent;
 };
 
 /// Parses argv. Answers the options, or an exit code when parsing ended the run (--help, or an
-/// error already printed: a value out of range, nan or inf, an unknown option).
+/// error already printed: a value out of range, nan or inf, an unknown option; 2 for a sandbox
+/// content name the sandbox does not know).
 struct ParsedOptions {
   AppOptions options;
   std::optional<int> exitCode;
 };
 ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+/// The exit status of a run asked for a sandbox content that does not exist.
+inline constexpr int c_UnknownSandboxContentExit = 2;
 
 }  // namespace app

@@ -130,7 +130,7 @@ int GameApp::Run() {
   } else if (!m_Options.demo.empty()) {
     platform::SceneManager::LoadScene(RegisterDemoScene());
   } else {
-    SetUpGameScene(m_Options.sandbox);
+    SetUpGameScene(m_Options.sandbox, m_Options.sandboxContent);
     WireLocalServices(platform::DataPaths::DataDir());
     platform::SceneManager::LoadScene(0);
   }

@@ -1,12 +1,15 @@
 /// @file The game scene as the game builds it: the folders above the core hooked in.
 #pragma once
 
+#include <string_view>
+
 namespace app {
 
 /// Registers the game's scenes and the cameras' types, and hooks the folders above the core
 /// into the game scene: the following camera, the structure's node manager and, with
-/// `sandbox`, the sandbox's content after it. The game and its tests call this one function,
-/// so they build the same scene. GameScenes::ResetSceneParts undoes the hooks.
-void SetUpGameScene(bool sandbox);
+/// `sandbox`, the sandbox's ground and base after it, then the named sandbox content (a name of
+/// SandboxContents(); empty or unknown: none, the latter logged). The game and its tests call
+/// this one function, so they build the same scene. GameScenes::ResetSceneParts undoes the hooks.
+void SetUpGameScene(bool sandbox, std::string_view sandboxContent = {});
 
 }  // namespace app

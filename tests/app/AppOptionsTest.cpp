@@ -1,6 +1,9 @@
 #include "AppOptions.h"
 
 #include "platform/log/Log.h"
+#include "sandbox/SandboxContents.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,36 @@ TEST(AppOptionsTest, TheLimitsThemselvesAreAccepted) {
   EXPECT_EQ(parsed.options.frames, 10'000'000);
   EXPECT_FLOAT_EQ(parsed.options.fixedDt, 1.0f);
   EXPECT_FLOAT_EQ(Parse({"--fixed-dt", "0.0001"}).options.fixedDt, 0.0001f);
+}
+
+// A bare --sandbox is the base alone; a name adds that content; a name the sandbox does not know
+// ends the run with status 2 and lists the known ones.
+TEST(AppOptionsTest, SandboxTakesAnOptionalContentName) {
+  struct Case {
+    std::vector<const char*> args;
+    bool sandbox;
+    const char* content;
+  };
+  for (const Case& c : {Case{{"--headless"}, false, ""}, Case{{"--sandbox"}, true, ""},
+                        Case{{"--sandbox", "--headless"}, true, ""}, Case{{"--sandbox", "powerups"}, true, "powerups"},
+                        Case{{"--headless", "--sandbox", "powerups", "--frames", "3"}, true, "powerups"}}) {
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_FALSE(parsed.exitCode) << c.args.back();
+    EXPECT_EQ(parsed.options.sandbox, c.sandbox) << c.args.back();
+    EXPECT_EQ(parsed.options.sandboxContent, c.content) << c.args.back();
+  }
+  for (const auto& name : {"castle", "PowerUps", "powerups2"}) {
+    platform::LogCapture log;
+    const ParsedOptions parsed = Parse({"--sandbox", name});
+    ASSERT_TRUE(parsed.exitCode) << name;
+    EXPECT_EQ(*parsed.exitCode, c_UnknownSandboxContentExit) << name;
+    EXPECT_EQ(c_UnknownSandboxContentExit, 2);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::ERROR,
+                             fmt::format("Unknown sandbox content '{}'; the sandbox knows: {}", name, SandboxContentNames())))
+        << name;
+    EXPECT_NE(SandboxContentNames().find("powerups"), std::string::npos);
+  }
+  EXPECT_TRUE(Parse({"--sandbox", "powerups", "--demo"}).exitCode) << "a content does not lift the sandbox's exclusions";
 }
 
 // Nothing builds levels yet: a --level that does nothing must say so.
