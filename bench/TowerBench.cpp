@@ -10,8 +10,10 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/BoxCollider2D.h"
+#include "platform/physics/colliders/EdgeCollider2D.h"
 #include "platform/physics/joints/Joint2D.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -23,6 +25,7 @@
 #include "structure/nodes/BallData.h"
 #include "structure/placement/ECheckLinkType.h"
 
+#include "HeapCount.h"
 #include "StepSamples.h"
 #include "support/BenchChecks.h"
 
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +255,88 @@ void BM_SpringTower(benchmark::State& state) {
 void BM_SpringTowerFrozenBelowTop50(benchmark::State& state) {
   RunTower(state, Kind::SPRING, true);
 }
+
+// --- What a step allocates
+// -------------------------------------------------------------------------
+
+/// A live tower's steady state: after it has settled into its sway, every step moves the links'
+/// capsules (edge colliders following their nodes), and none of that may make a fixture or
+/// touch the heap. Counters per step: heap allocations (the whole program: the components,
+/// the wrapper, Box2D), fixtures made, and capsules that changed shape (the work measured: a
+/// run where the links stand still would prove nothing).
+void RunStepAllocations(benchmark::State& state, Kind kind) {
+  platform::Log::SetConsoleEnabled(false);
+  const int count = static_cast<int>(state.range(0));
+  GameTower tower(kind, count);
+  if (!bench::Require(state, tower.Problem().empty(), tower.Problem()) ||
+      !bench::Require(state, bench::HeapCount::Works(),
+                      "heap allocations cannot be counted here")) {
+    return;
+  }
+  for (int i = 0; i < 5 * c_WarmSteps; ++i) tower.Step();
+  // Refs: a link that breaks takes its capsule with it, which the checks below report.
+  std::vector<platform::Ref<platform::EdgeCollider2D>> capsules;
+  for (platform::EdgeCollider2D* capsule : platform::FindObjectsOfType<platform::EdgeCollider2D>())
+    capsules.emplace_back(capsule);
+  std::vector<platform::Ref<platform::Collider2D>> colliders;
+  for (platform::Collider2D* collider : platform::FindObjectsOfType<platform::Collider2D>())
+    colliders.emplace_back(collider);
+  auto fixturesMade = [&colliders] {
+    std::uint64_t made = 0;
+    for (const auto& collider : colliders) made += collider ? collider->shapeBuildCount() : 0;
+    return made;
+  };
+  std::vector<std::vector<glm::vec2>> shapes(capsules.size());
+  std::uint64_t allocations = 0;
+  std::uint64_t fixtures = 0;
+  std::uint64_t reshaped = 0;
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < capsules.size(); ++i) {
+      if (capsules[i]) shapes[i] = capsules[i]->points();
+    }
+    const std::uint64_t fixturesBefore = fixturesMade();
+    const std::uint64_t before = bench::HeapCount::Allocations();
+    const auto start = std::chrono::steady_clock::now();
+    tower.Step();
+    const auto end = std::chrono::steady_clock::now();
+    allocations += bench::HeapCount::Allocations() - before;
+    fixtures += fixturesMade() - fixturesBefore;
+    for (std::size_t i = 0; i < capsules.size(); ++i) {
+      if (capsules[i]) reshaped += shapes[i] != capsules[i]->points() ? 1 : 0;
+    }
+    ++steps;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  const auto broken =
+      std::count_if(capsules.begin(), capsules.end(), [](const auto& c) { return !c; });
+  const double perStep = 1.0 / static_cast<double>(std::max<std::int64_t>(steps, 1));
+  state.counters["capsules"] = static_cast<double>(capsules.size());
+  state.counters["reshaped_per_step"] = static_cast<double>(reshaped) * perStep;
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) * perStep;
+  state.counters["fixtures_per_step"] = static_cast<double>(fixtures) * perStep;
+  bench::Require(state, broken == 0,
+                 fmt::format("{} of {} links broke: the tower was not in a steady state", broken,
+                             capsules.size())) &&
+      bench::Require(
+          state,
+          !capsules.empty() && reshaped >= static_cast<std::uint64_t>(steps) * capsules.size() / 2,
+          fmt::format("{} capsules changed shape {} times in {} steps: the links barely moved",
+                      capsules.size(), reshaped, steps)) &&
+      bench::Require(state, fixtures == 0,
+                     fmt::format("{} fixtures were made in {} steps", fixtures, steps)) &&
+      bench::Require(state, allocations == 0,
+                     fmt::format("{} heap allocations in {} steps", allocations, steps));
+}
+
+void BM_SpringTowerStepAllocations(benchmark::State& state) {
+  RunStepAllocations(state, Kind::SPRING);
+}
+void BM_RigidTowerStepAllocations(benchmark::State& state) {
+  RunStepAllocations(state, Kind::RIGID);
+}
+BENCHMARK(BM_SpringTowerStepAllocations)->Arg(36)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_RigidTowerStepAllocations)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 #define TOWER_SIZES(bench)            \
   BENCHMARK(bench)                    \

@@ -18,6 +18,17 @@ namespace {
 
 constexpr float c_DefaultFriction = 0.4f;
 
+/// The shapes being built, kept between builds: a link's capsule is rebuilt at every step it
+/// moves, and its vectors keep their capacity instead of going back to the heap each time.
+/// Physics runs on one thread and a build never starts another.
+ShapeList& ShapeScratch() {
+  static ShapeList s_Shapes;
+  s_Shapes.circles.clear();
+  s_Shapes.polygons.clear();
+  s_Shapes.edges.clear();
+  return s_Shapes;
+}
+
 bool IsFinite(const ShapeFrame& frame) {
   return std::isfinite(frame.position.x) && std::isfinite(frame.position.y) &&
          std::isfinite(frame.angle) && std::isfinite(frame.scale.x) && std::isfinite(frame.scale.y);
@@ -111,9 +122,11 @@ void Collider2D::ForgetWorld() {
 }
 
 RigidBody2D* Collider2D::FindBody() const {
+  // By index: a reshape asks at every step, and GetComponents would fill a vector each time.
   for (const SceneObject* object = &gameObject(); object != nullptr; object = object->GetParent()) {
-    for (RigidBody2D* body : object->GetComponents<RigidBody2D>()) {
-      if (body->box2dBody() != nullptr) return body;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+      auto* body = dynamic_cast<RigidBody2D*>(&object->GetComponentAt(i));
+      if (body != nullptr && body->box2dBody() != nullptr) return body;
     }
   }
   return nullptr;
@@ -189,7 +202,7 @@ void Collider2D::DestroyShapes(bool invalidateFrozenPairs) {
 
 void Collider2D::CreateShapes(b2Body& host, const ShapeFrame& frame) {
   ++m_ShapeBuilds;
-  ShapeList shapes;
+  ShapeList& shapes = ShapeScratch();
   BuildShapes(frame, shapes);
   b2FixtureDef def;
   def.friction = friction();
@@ -268,7 +281,7 @@ bool Collider2D::ReshapeInPlace() {
   if (FindBody() != m_Attached) return false;  // moved under another body
   const ShapeFrame frame = ComputeFrame(m_Attached);
   if (!IsFinite(frame)) return false;
-  ShapeList shapes;
+  ShapeList& shapes = ShapeScratch();
   BuildShapes(frame, shapes);
   // CreateShapes adds circles, then polygons, then edges: the fixtures must line up kind by kind.
   if (shapes.circles.size() + shapes.polygons.size() + shapes.edges.size() != m_Fixtures.size())

@@ -20,6 +20,12 @@ const ContactPairs::Changes& ContactPairs::EndStep() {
   m_Changes.entered.clear();
   m_Changes.stayed.clear();
   m_Changes.exited.clear();
+  // The lists can hold no more than the sets they come from: sized to those sets' capacity, a
+  // step where more pairs begin than ever before does not reach the heap (only the sets, when
+  // more pairs touch at once than ever before, do).
+  m_Changes.entered.reserve(m_Current.capacity());
+  m_Changes.stayed.reserve(m_Current.capacity());
+  m_Changes.exited.reserve(m_Previous.capacity());
   // One merge walk over both sorted sets.
   auto previous = m_Previous.begin();
   auto current = m_Current.begin();
