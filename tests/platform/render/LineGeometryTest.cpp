@@ -41,6 +41,40 @@ TEST(LineGeometryTest, StraightSegmentIsAQuadAroundItsAxis) {
   EXPECT_EQ(mesh.vertices[3].uv, glm::vec2(1, 0)) << "stretched: u runs 0..1 over the line";
 }
 
+// A gradient's keys between two points get vertices of their own, so every key's colour is
+// drawn where it lies, whatever the number of points or keys.
+TEST(LineGeometryTest, GradientKeysBetweenPointsGetTheirOwnVertices) {
+  struct Case {
+    const char* what;
+    std::vector<glm::vec3> points;
+    std::vector<GradientKey> keys;
+    std::vector<float> expectedY;  // where the pairs of vertices lie, in order
+  };
+  const Color a(1, 0, 0, 1), b(0, 1, 0, 1), c(0, 0, 1, 1), d(1, 1, 1, 1);
+  const std::vector<Case> cases = {
+      {"two points, two keys at the ends", {{0, 0, 0}, {0, 10, 0}}, {{0, a}, {1, b}}, {0, 10}},
+      {"two points, four keys", {{0, 0, 0}, {0, 10, 0}}, {{0, a}, {0.3f, b}, {0.5f, c}, {1, d}}, {0, 3, 5, 10}},
+      {"a key on a point adds nothing", {{0, 0, 0}, {0, 5, 0}, {0, 10, 0}}, {{0, a}, {0.5f, b}, {1, c}}, {0, 5, 10}},
+      {"keys spread over segments", {{0, 0, 0}, {0, 4, 0}, {0, 10, 0}}, {{0, a}, {0.2f, b}, {0.7f, c}, {1, d}},
+       {0, 2, 4, 7, 10}},
+  };
+  for (const Case& test : cases) {
+    LineStyle style = Width(2);
+    style.colors = ColorGradient(test.keys);
+    const LineMesh mesh = Build(test.points, style);
+    ASSERT_EQ(mesh.vertices.size(), 2 * test.expectedY.size()) << test.what;
+    EXPECT_EQ(mesh.indices.size(), 6 * (test.expectedY.size() - 1)) << test.what;
+    for (std::size_t i = 0; i < test.expectedY.size(); ++i) {
+      const Vertex& left = mesh.vertices[2 * i];
+      EXPECT_NEAR(left.position.y, test.expectedY[i], 1e-4f) << test.what << ", pair " << i;
+      EXPECT_NEAR(left.position.x, -1.0f, 1e-4f) << test.what << ": inserted pairs keep the width";
+      const Color expected = style.colors.Evaluate(test.expectedY[i] / 10.0f);
+      EXPECT_EQ(left.color, PackPremultiplied({expected.r, expected.g, expected.b, expected.a}))
+          << test.what << ", pair " << i;
+    }
+  }
+}
+
 TEST(LineGeometryTest, RightAngleCornerIsMitred) {
   const LineMesh mesh = Build({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, Width(2));
   ASSERT_EQ(mesh.vertices.size(), 6u);

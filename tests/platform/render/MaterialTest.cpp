@@ -207,5 +207,96 @@ void main() { o_Color = vec4(u_Tint.rgb * u_Gain, u_Tint.a); }
   }
 }
 
+// Two draws with one shader, the first setting a property the second leaves out: the second
+// must draw with the shader's default, not with what the first left in the program.
+TEST(MaterialGLTest, APropertyLeftOutTakesTheDefaultNotTheLastDrawsValue) {
+  constexpr glm::ivec2 c_Size{32, 16};
+  HeadlessGL gl = HeadlessGL::Open(c_Size);
+  if (!gl) GTEST_SKIP() << "no GL context can be made here";
+  SceneManager::Reset();
+  {
+    TextureLibrary textures(*gl.device);
+    textures.CreateBuiltIns();
+    RenderStage stage(*gl.device, textures);
+    stage.SetScreenSize(c_Size);
+    ShaderSource source;
+    source.name = "gain";
+    source.vertex = R"(layout(location = 0) in vec3 a_Position;
+uniform mat4 u_ViewProjection;
+void main() { gl_Position = u_ViewProjection * vec4(a_Position, 1.0); }
+)";
+    source.fragment = R"(uniform float u_Gain;
+out vec4 o_Color;
+void main() { o_Color = vec4(vec3(0.8 * u_Gain), 1.0); }
+)";
+    source.defaults = {{"u_Gain", glm::vec4(1.0f, 0, 0, 0)}};
+    ASSERT_TRUE(stage.Shaders().Add(source));
+
+    SceneObject* cameraObject = CreateObject("camera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->m_OrthographicSize = 2.0f;
+    camera->m_BackgroundColor = Color::Black();
+    SpriteRenderer* dim = CreateObject("dim")->AddComponent<SpriteRenderer>();
+    dim->transform().SetPosition({-2, 0, 0});
+    dim->m_Size = {4, 4};
+    dim->material().SetShader("gain");
+    dim->material().SetFloat("u_Gain", 0.25f);
+    SpriteRenderer* plain = CreateObject("plain")->AddComponent<SpriteRenderer>();
+    plain->transform().SetPosition({2, 0, 0});
+    plain->m_Size = {4, 4};
+    plain->material().SetShader("gain");
+    for (int frame = 0; frame < 2; ++frame) {
+      stage.Render();
+      const Image screen = gl.device->ReadPixels({});
+      EXPECT_NEAR(screen.At(8, 8)[0], 51, 2) << "frame " << frame << ": the property set";
+      EXPECT_NEAR(screen.At(24, 8)[0], 204, 2) << "frame " << frame << ": the default, not 0.25 left over";
+    }
+    EXPECT_EQ(gl.device->CheckErrors("defaults"), 0);
+    SceneManager::Reset();
+  }
+}
+
+// A repeating picture, black on its left half and white on its right, moved by the material's
+// texture offset: whole turns of the offset change nothing.
+TEST(MaterialGLTest, TextureOffsetMovesARepeatingPicture) {
+  constexpr glm::ivec2 c_Size{32, 8};
+  HeadlessGL gl = HeadlessGL::Open(c_Size);
+  if (!gl) GTEST_SKIP() << "no GL context can be made here";
+  SceneManager::Reset();
+  {
+    TextureLibrary textures(*gl.device);
+    textures.CreateBuiltIns();
+    Image halves(2, 1);
+    halves.Set(0, 0, {0, 0, 0, 255});
+    halves.Set(1, 0, {255, 255, 255, 255});
+    textures.Add("halves", halves, {TextureFilter::NEAREST, TextureWrap::REPEAT, false});
+    RenderStage stage(*gl.device, textures);
+    stage.SetScreenSize(c_Size);
+    SceneObject* cameraObject = CreateObject("camera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->m_OrthographicSize = 1.0f;
+    SpriteRenderer* sprite = CreateObject("strip")->AddComponent<SpriteRenderer>();
+    sprite->m_Sprite = "halves";
+    sprite->m_Size = {8, 2};
+    struct Case {
+      float offset;
+      int left;   // red of a pixel in the left half
+      int right;  // and in the right half
+    };
+    const Case cases[] = {{0.0f, 0, 255}, {0.5f, 255, 0}, {1.5f, 255, 0}, {-0.5f, 255, 0}, {2.0f, 0, 255}};
+    for (const Case& c : cases) {
+      sprite->material().SetTextureOffset(Material::c_MainTexture, {c.offset, 0.0f});
+      stage.Render();
+      const Image screen = gl.device->ReadPixels({});
+      EXPECT_EQ(screen.At(4, 4)[0], c.left) << "offset " << c.offset;
+      EXPECT_EQ(screen.At(28, 4)[0], c.right) << "offset " << c.offset;
+    }
+    EXPECT_EQ(gl.device->CheckErrors("offset"), 0);
+    SceneManager::Reset();
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -22,6 +22,7 @@ void LineRenderer::DescribeFields(FieldList& fields) {
   fields.Add("m_StartColor", m_StartColor);
   fields.Add("m_EndColor", m_EndColor);
   fields.Add("m_ColorKeys", m_ColorKeys);
+  fields.Add("m_AlphaKeys", m_AlphaKeys);
   fields.Add("m_Texture", m_Texture);
   fields.Add("m_TextureMode", m_TextureMode);
   fields.Add("m_TileLength", m_TileLength);
@@ -48,6 +49,19 @@ glm::vec3 LineRenderer::GetPosition(int index) const {
   return m_Positions[static_cast<size_t>(index)];
 }
 
+void LineRenderer::SetColorGradient(const ColorGradient& gradient) {
+  m_ColorKeys = gradient.Keys();
+  m_AlphaKeys = gradient.AlphaKeys();
+}
+
+ColorGradient LineRenderer::colorGradient() const {
+  if (m_ColorKeys.empty()) {
+    ColorGradient ends = ColorGradient::TwoColors(m_StartColor, m_EndColor);
+    return m_AlphaKeys.empty() ? ends : ColorGradient(ends.Keys(), m_AlphaKeys);
+  }
+  return ColorGradient(m_ColorKeys, m_AlphaKeys);
+}
+
 void LineRenderer::Submit(RenderContext& context) {
   if (m_Positions.size() < 2) return;
   const std::vector<glm::vec3>* points = &m_Positions;
@@ -61,8 +75,7 @@ void LineRenderer::Submit(RenderContext& context) {
   LineStyle style;
   style.width = m_Width;
   style.widthCurve = m_WidthCurve;
-  style.colors = m_ColorKeys.empty() ? ColorGradient::TwoColors(m_StartColor, m_EndColor)
-                                     : ColorGradient(m_ColorKeys);
+  style.colors = colorGradient();
   style.loop = m_Loop;
   style.textureMode = m_TextureMode;
   style.tileLength = m_TileLength;

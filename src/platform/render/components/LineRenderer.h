@@ -28,6 +28,10 @@ class LineRenderer : public Renderer {
   void SetPosition(int index, glm::vec3 position);
   glm::vec3 GetPosition(int index) const;
   void SetPositions(std::vector<glm::vec3> positions) { m_Positions = std::move(positions); }
+  /// Takes a gradient's colour and alpha keys as the line's colours.
+  void SetColorGradient(const ColorGradient& gradient);
+  /// The colours along the line: its keys, or start to end colour without colour keys.
+  ColorGradient colorGradient() const;
 
   std::vector<glm::vec3> m_Positions;
   bool m_UseWorldSpace = true;
@@ -37,8 +41,11 @@ class LineRenderer : public Renderer {
   AnimationCurve m_WidthCurve;
   Color m_StartColor = Color::White();
   Color m_EndColor = Color::White();
-  /// When not empty, the colours along the line instead of start and end colour.
+  /// When not empty, the colours along the line instead of start and end colour; any number of
+  /// keys, each drawn exactly where it lies (the line gets vertices there).
   std::vector<GradientKey> m_ColorKeys;
+  /// When not empty, the alpha along the line at times of its own, over the colours' alpha.
+  std::vector<GradientAlphaKey> m_AlphaKeys;
   /// Picture name in the texture library; "white" draws plain colour.
   std::string m_Texture = "white";
   LineTextureMode m_TextureMode = LineTextureMode::STRETCH;

@@ -23,7 +23,7 @@ struct RenderContext {
 
   /// The renderer's layer and order, and the distance of `worldPosition` from the camera.
   SortKey KeyFor(const Renderer& renderer, const glm::vec3& worldPosition) const;
-  /// Puts a material on a draw: its shader, the pictures it names for u_Texture and u_Mask, and
+  /// Puts a material on a draw: its shader, the pictures it names for the shader's two samplers, and
   /// its values as the call's uniform set. A null material leaves the state as it is.
   void ApplyMaterial(const Material* material, DrawState& state) const;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/Renderer.h"
+#include "platform/render/components/ScreenPass.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
@@ -113,6 +114,14 @@ void RenderStage::RenderPostPasses() {
   for (size_t i = 0; i < m_PostPasses.size(); ++i) {
     if (!m_PostPasses[i].enabled) continue;
     DrawPostPass(m_PostPasses[i], tools, m_PostPassReported[i]);
+  }
+  for (ScreenPass* component : ScreenPass::Active()) {
+    PostPass pass;
+    pass.name = component->gameObject().GetName();
+    pass.maskCamera = component->m_MaskCamera;
+    pass.material = component->m_Material;
+    pass.blend = component->m_Blend;
+    DrawPostPass(pass, tools, component->m_Reported);
   }
 }
 

@@ -22,8 +22,8 @@ namespace platform {
 class Camera;
 
 /// Each frame: cameras that draw into their own texture first, then the screen's cameras, each
-/// by depth; then the post passes, then the overlays (UI, debug overlay), each in the order they
-/// were added. Presenting the frame (swapping buffers) is the window owner's job.
+/// by depth; then the post passes (the stage's own, then the ScreenPass components), then the
+/// overlays (UI, debug overlay), each in the order they were added. Presenting the frame (swapping buffers) is the window owner's job.
 class RenderStage : public FrameStage {
  public:
   using Overlay = std::function<void(RenderDevice& device)>;

@@ -7,6 +7,7 @@
 #include "platform/scene/FieldList.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -59,10 +60,19 @@ SortKey RenderContext::KeyFor(const Renderer& renderer, const glm::vec3& worldPo
 void RenderContext::ApplyMaterial(const Material* material, DrawState& state) const {
   if (material == nullptr) return;
   state.shader = shaders != nullptr ? shaders->Get(material->shader()) : ShaderHandle{};
-  const std::string picture = material->GetTexture("u_Texture");
-  if (!picture.empty()) state.texture = textures.Get(picture).handle;
-  const std::string mask = material->GetTexture("u_Mask");
-  if (!mask.empty()) state.mask = textures.Get(mask).handle;
+  static const std::array<std::string, 2> s_SpriteSamplers = ShaderSource{}.samplers;
+  const std::array<std::string, 2>& samplers =
+      shaders != nullptr ? shaders->Samplers(material->shader()) : s_SpriteSamplers;
+  TextureHandle* units[2] = {&state.texture, &state.mask};
+  for (std::size_t unit = 0; unit < samplers.size(); ++unit) {
+    const MaterialProperty* picture = material->FindTexture(samplers[unit]);
+    if (picture == nullptr) continue;
+    if (picture->handle) {
+      *units[unit] = picture->handle;
+    } else if (!picture->texture.empty()) {
+      *units[unit] = textures.Get(picture->texture).handle;
+    }
+  }
   state.uniformSet = batch.AddUniformSet(material->Uniforms());
 }
 

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,17 @@ namespace platform {
 
 /// Source of a shader program: the bodies only; the device prepends the version header of its
 /// GL flavour. Vertex inputs are `a_Position` (vec3, location 0), `a_Uv` (vec2, 1) and
-/// `a_Color` (vec4, 2); `u_ViewProjection`, `u_Texture` (unit 0) and `u_Mask` (unit 1) are set
-/// by the device.
+/// `a_Color` (vec4, 2); `u_ViewProjection` and the two samplers are set by the device.
 struct ShaderSource {
   std::string name;
   std::string vertex;
   std::string fragment;
+  /// The sampler names of texture unit 0 (the picture drawn) and unit 1 (a second picture, such
+  /// as a mask). A material's texture property of either name binds to that unit.
+  std::array<std::string, 2> samplers{"u_Texture", "u_Mask"};
+  /// What uniforms hold when a draw does not set them: a draw whose material leaves a property
+  /// out gets this value, never the one an earlier draw set. Uniforms not listed default to 0.
+  UniformSet defaults{};
 };
 
 /// Where a pass draws and how it starts.

@@ -56,7 +56,17 @@ class LineBuilder {
   void Build() {
     MeasureLengths();
     const size_t count = m_Points.size();
-    for (size_t i = 0; i < count; ++i) AddPair(i, m_Lengths[i]);
+    // Colours between two points are blended by the driver: a key that falls between them
+    // gets a vertex pair of its own, or it would be lost.
+    if (!m_HasPointTimes) m_Style.colors.InnerKeyTimes(m_KeyTimes);
+    for (size_t i = 0; i < count; ++i) {
+      AddPair(i, m_Lengths[i]);
+      if (i + 1 < count) {
+        AddKeyPairs(i, i + 1, m_Lengths[i], m_Lengths[i + 1]);
+      } else if (m_Style.loop) {
+        AddKeyPairs(i, 0, m_Lengths[i], m_Total);
+      }
+    }
     if (m_Style.loop) AddPair(0, m_Total);  // the closing segment's end, with the texture run on
     const size_t pairs = m_Out.vertices.size() / 2;
     for (uint32_t i = 0; i + 1 < pairs; ++i) {
@@ -123,9 +133,25 @@ class LineBuilder {
 
   void AddPair(size_t i, float distance) {
     const float t = TimeOf(i, distance);
-    const glm::vec2 offset = EdgeOffset(i, HalfWidth(t));
+    PushPair(m_Points[i], EdgeOffset(i, HalfWidth(t)), t, distance);
+  }
+
+  /// A pair at every gradient key strictly inside the segment from point `from` to `to`.
+  void AddKeyPairs(size_t from, size_t to, float fromDistance, float toDistance) {
+    if (m_KeyTimes.empty() || !(m_Total > 0.0f)) return;
+    constexpr float c_SameTime = 1e-6f;
+    const float t0 = fromDistance / m_Total;
+    const float t1 = toDistance / m_Total;
+    for (const float t : m_KeyTimes) {
+      if (t <= t0 + c_SameTime || t >= t1 - c_SameTime) continue;
+      const float along = (t - t0) / (t1 - t0);
+      const glm::vec3 p = m_Points[from] + (m_Points[to] - m_Points[from]) * along;
+      PushPair(p, Perp(Direction(from, to)) * HalfWidth(t), t, t * m_Total);
+    }
+  }
+
+  void PushPair(glm::vec3 p, glm::vec2 offset, float t, float distance) {
     const uint32_t color = PackPremultiplied(ToVec4(m_Style.colors.Evaluate(t)));
-    const glm::vec3 p = m_Points[i];
     const float u = U(distance);
     m_Out.vertices.push_back({p + glm::vec3(offset, 0.0f), {u, 1.0f + m_Style.uvOffset.y}, color});
     m_Out.vertices.push_back({p - glm::vec3(offset, 0.0f), {u, m_Style.uvOffset.y}, color});
@@ -168,6 +194,8 @@ class LineBuilder {
   const LineStyle& m_Style;
   LineMesh& m_Out;
   std::vector<float> m_Lengths;
+  /// Gradient keys inside the line (0..1), each given its own vertices.
+  std::vector<float> m_KeyTimes;
   float m_Total = 0.0f;
   bool m_HasPointTimes = false;
 };

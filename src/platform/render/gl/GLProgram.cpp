@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -81,7 +82,7 @@ std::unique_ptr<GLProgram> GLProgram::Build(const GLFunctions& gl, ShaderDialect
     return nullptr;
   }
   std::unique_ptr<GLProgram> built(new GLProgram(gl, program, source.name));
-  built->ReadActiveUniforms();
+  built->ReadActiveUniforms(source);
   return built;
 }
 
@@ -92,7 +93,7 @@ GLProgram::~GLProgram() {
   if (m_Id != 0) m_Gl.DeleteProgram(m_Id);
 }
 
-void GLProgram::ReadActiveUniforms() {
+void GLProgram::ReadActiveUniforms(const ShaderSource& source) {
   GLint count = 0;
   m_Gl.GetProgramiv(m_Id, GL_ACTIVE_UNIFORMS, &count);
   m_Gl.UseProgram(m_Id);
@@ -105,12 +106,39 @@ void GLProgram::ReadActiveUniforms() {
     m_Uniforms[name] = Active{location, type};
   }
   // Sampler units never change, so they are set once here rather than per draw.
-  if (auto it = m_Uniforms.find("u_Texture"); it != m_Uniforms.end())
-    m_Gl.Uniform1i(it->second.location, 0);
-  if (auto it = m_Uniforms.find("u_Mask"); it != m_Uniforms.end())
-    m_Gl.Uniform1i(it->second.location, 1);
+  for (GLint unit = 0; unit < static_cast<GLint>(source.samplers.size()); ++unit) {
+    if (auto it = m_Uniforms.find(source.samplers[static_cast<size_t>(unit)]); it != m_Uniforms.end())
+      m_Gl.Uniform1i(it->second.location, unit);
+  }
   if (auto it = m_Uniforms.find("u_ViewProjection"); it != m_Uniforms.end())
     m_ViewProjection = it->second.location;
+  // GLSL ES has no uniform initialisers: defaults are uploaded here, the same on every GL.
+  m_Defaults = source.defaults;
+  for (const Uniform& value : m_Defaults) {
+    if (!Upload(value.name, value.value))
+      Log::Warning("Shader '{}' has no float/vec2/vec3/vec4 uniform '{}' for its default", m_Name, value.name);
+  }
+}
+
+bool GLProgram::Upload(const std::string& name, const glm::vec4& value) {
+  auto it = m_Uniforms.find(name);
+  const float* data = glm::value_ptr(value);
+  switch (it == m_Uniforms.end() ? 0 : it->second.type) {
+    case GL_FLOAT:
+      m_Gl.Uniform1fv(it->second.location, 1, data);
+      return true;
+    case GL_FLOAT_VEC2:
+      m_Gl.Uniform2fv(it->second.location, 1, data);
+      return true;
+    case GL_FLOAT_VEC3:
+      m_Gl.Uniform3fv(it->second.location, 1, data);
+      return true;
+    case GL_FLOAT_VEC4:
+      m_Gl.Uniform4fv(it->second.location, 1, data);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void GLProgram::SetViewProjection(const glm::mat4& viewProjection) const {
@@ -119,30 +147,21 @@ void GLProgram::SetViewProjection(const glm::mat4& viewProjection) const {
 }
 
 void GLProgram::SetUniforms(const UniformSet& uniforms) {
+  const auto named = [](const UniformSet& set, const std::string& name) {
+    return std::find_if(set.begin(), set.end(), [&](const Uniform& u) { return u.name == name; });
+  };
+  for (const std::string& name : m_Changed) {
+    if (named(uniforms, name) != uniforms.end()) continue;
+    const auto fallback = named(m_Defaults, name);
+    Upload(name, fallback != m_Defaults.end() ? fallback->value : glm::vec4(0.0f));
+  }
+  m_Changed.clear();
   for (const Uniform& uniform : uniforms) {
-    auto it = m_Uniforms.find(uniform.name);
-    const float* value = glm::value_ptr(uniform.value);
-    const GLenum type = it == m_Uniforms.end() ? 0 : it->second.type;
-    switch (type) {
-      case GL_FLOAT:
-        m_Gl.Uniform1fv(it->second.location, 1, value);
-        break;
-      case GL_FLOAT_VEC2:
-        m_Gl.Uniform2fv(it->second.location, 1, value);
-        break;
-      case GL_FLOAT_VEC3:
-        m_Gl.Uniform3fv(it->second.location, 1, value);
-        break;
-      case GL_FLOAT_VEC4:
-        m_Gl.Uniform4fv(it->second.location, 1, value);
-        break;
-      default:
-        if (m_Reported.insert(uniform.name).second) {
-          Log::Warning(
-              "Shader '{}' has no float/vec2/vec3/vec4 uniform '{}'; the property is ignored",
-              m_Name, uniform.name);
-        }
-        break;
+    if (Upload(uniform.name, uniform.value)) {
+      m_Changed.push_back(uniform.name);
+    } else if (m_Reported.insert(uniform.name).second) {
+      Log::Warning("Shader '{}' has no float/vec2/vec3/vec4 uniform '{}'; the property is ignored",
+                   m_Name, uniform.name);
     }
   }
 }

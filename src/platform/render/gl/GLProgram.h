@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,8 @@ class GLProgram {
 
   void SetViewProjection(const glm::mat4& viewProjection) const;
   /// Sets material properties by name and declared type; an unknown name is reported once.
+  /// Uniforms the previous set changed and this one leaves out go back to their defaults, so a
+  /// draw never inherits another material's values.
   void SetUniforms(const UniformSet& uniforms);
 
  private:
@@ -40,13 +43,19 @@ class GLProgram {
   };
 
   GLProgram(const GLFunctions& gl, GLuint id, std::string name);
-  void ReadActiveUniforms();
+  void ReadActiveUniforms(const ShaderSource& source);
+  /// Uploads one value to a float/vec uniform; false when the program has no such uniform.
+  bool Upload(const std::string& name, const glm::vec4& value);
 
   const GLFunctions& m_Gl;
   GLuint m_Id = 0;
   std::string m_Name;
   GLint m_ViewProjection = -1;
   std::map<std::string, Active, std::less<>> m_Uniforms;
+  /// The source's defaults (absent uniforms default to zero).
+  UniformSet m_Defaults;
+  /// Names the last SetUniforms set, whose values may differ from their defaults.
+  std::vector<std::string> m_Changed;
   std::set<std::string, std::less<>> m_Reported;
 };
 

@@ -10,10 +10,11 @@ ShaderSource SpriteShaderSource() {
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
 uniform mat4 u_ViewProjection;
+uniform vec4 u_Texture_ST;
 out vec2 v_Uv;
 out vec4 v_Color;
 void main() {
-  v_Uv = a_Uv;
+  v_Uv = a_Uv * u_Texture_ST.xy + u_Texture_ST.zw;
   v_Color = a_Color;
   gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
 }
@@ -26,6 +27,8 @@ void main() {
   o_Color = texture(u_Texture, v_Uv) * v_Color;
 }
 )";
+  // The material's texture scale and offset ("u_Texture_ST"): none is the picture as it is.
+  source.defaults = {{"u_Texture_ST", glm::vec4(1.0f, 1.0f, 0.0f, 0.0f)}};
   return source;
 }
 

@@ -70,6 +70,14 @@ void Material::SetTexture(std::string_view name, std::string libraryName) {
   MaterialProperty& property = Set(name, MaterialPropertyType::TEXTURE);
   property.value = glm::vec4(0.0f);
   property.texture = std::move(libraryName);
+  property.handle = {};
+}
+
+void Material::SetTexture(std::string_view name, TextureHandle texture) {
+  MaterialProperty& property = Set(name, MaterialPropertyType::TEXTURE);
+  property.value = glm::vec4(0.0f);
+  property.texture.clear();
+  property.handle = texture;
 }
 
 glm::vec4 Material::TextureTransform(std::string_view name) const {
@@ -156,7 +164,7 @@ void Material::OnValidate() {
                  GetPath());
       return true;
     }
-    if (p.type == MaterialPropertyType::TEXTURE && p.texture.empty()) {
+    if (p.type == MaterialPropertyType::TEXTURE && p.texture.empty() && !p.handle) {
       Log::Error("Material '{}': texture property '{}' names no picture; it is dropped", GetPath(),
                  p.name);
       return true;

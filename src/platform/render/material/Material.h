@@ -20,10 +20,13 @@ namespace platform {
 /// from `assets/` by path (type "Material") or made in code, and shared by every renderer given
 /// it; Renderer::material() gives one renderer a copy of its own.
 ///
-/// Two property names bind pictures rather than values: "u_Texture" (unit 0) replaces the
-/// renderer's own picture and "u_Mask" (unit 1) is the second picture of mask passes. A texture's
-/// offset and scale are the VECTOR property "<name>_ST" = (scale.x, scale.y, offset.x, offset.y).
-/// Getting a property that is missing (or of another type) answers the default shown.
+/// Every property reaches the shader under its own name ("_DarkColor" sets `uniform vec4
+/// _DarkColor`). Texture properties bind to the unit whose sampler the shader gives that name
+/// (ShaderSource::samplers; for the sprite shader "u_Texture", unit 0, which replaces the
+/// renderer's own picture, and "u_Mask", unit 1). A texture's offset and scale are the VECTOR
+/// property "<name>_ST" = (scale.x, scale.y, offset.x, offset.y), which the sprite shader
+/// applies to its coordinates (repeating pictures tile and scroll with it). Getting a property
+/// that is missing (or of another type) answers the default shown.
 class Material : public DataAsset {
  public:
   Material() = default;
@@ -40,6 +43,8 @@ class Material : public DataAsset {
   void SetVector(std::string_view name, glm::vec4 value);
   void SetVector(std::string_view name, glm::vec2 value) { SetVector(name, {value, 0.0f, 0.0f}); }
   void SetTexture(std::string_view name, std::string libraryName);
+  /// Binds a picture that is not in the library (a camera's render target); not saved.
+  void SetTexture(std::string_view name, TextureHandle texture);
   void SetTextureOffset(std::string_view name, glm::vec2 offset);
   void SetTextureScale(std::string_view name, glm::vec2 scale);
 
@@ -51,6 +56,10 @@ class Material : public DataAsset {
   glm::vec4 GetVector(std::string_view name) const;
   /// "" when missing.
   std::string GetTexture(std::string_view name) const;
+  /// The texture property of that name, or null.
+  const MaterialProperty* FindTexture(std::string_view name) const {
+    return Find(name, MaterialPropertyType::TEXTURE);
+  }
   /// (0, 0) and (1, 1) when never set.
   glm::vec2 GetTextureOffset(std::string_view name) const;
   glm::vec2 GetTextureScale(std::string_view name) const;
@@ -65,6 +74,9 @@ class Material : public DataAsset {
   void DescribeFields(FieldList& fields) override;
   /// Reports properties without a name or a texture without a picture name, and drops them.
   void OnValidate() override;
+
+  /// The sprite shader's main picture, whose "_ST" the sprite shader reads.
+  static constexpr const char* c_MainTexture = "u_Texture";
 
   friend bool operator==(const Material& a, const Material& b) {
     return a.m_Shader == b.m_Shader && a.m_Properties == b.m_Properties;

@@ -1,6 +1,7 @@
 /// @file One named value of a material: a colour, a number, a vector or a picture's name.
 #pragma once
 
+#include "platform/render/device/RenderTypes.h"
 #include "platform/scene/FieldTraits.h"
 
 #include <glm/vec4.hpp>
@@ -32,6 +33,9 @@ struct MaterialProperty {
   glm::vec4 value{0.0f};
   /// Picture name in the texture library (TEXTURE only).
   std::string texture;
+  /// A picture that is not in the library (a camera's render target), bound instead of
+  /// `texture`; set in code, never saved.
+  TextureHandle handle{};
 
   void DescribeFields(FieldList& fields);
   friend bool operator==(const MaterialProperty&, const MaterialProperty&) = default;

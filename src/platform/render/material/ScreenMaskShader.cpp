@@ -9,7 +9,9 @@ ShaderSource ScreenMaskShaderSource() {
   ShaderSource source;
   source.name = "screen-mask";
   // The same vertex stage as every 2D drawing; only the fragment stage reads the mask.
-  source.vertex = SpriteShaderSource().vertex;
+  const ShaderSource sprite = SpriteShaderSource();
+  source.vertex = sprite.vertex;
+  source.defaults = sprite.defaults;
   source.fragment = R"(in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Texture;

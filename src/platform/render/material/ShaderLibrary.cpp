@@ -2,6 +2,7 @@
 #include "platform/render/material/ShaderLibrary.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/material/LightMaskShader.h"
 #include "platform/render/material/ScreenMaskShader.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ ShaderLibrary::~ShaderLibrary() {
 
 void ShaderLibrary::CreateBuiltIns() {
   Add(ScreenMaskShaderSource());
+  Add(LightMaskShaderSource());
 }
 
 ShaderHandle ShaderLibrary::Add(const ShaderSource& source) {
@@ -29,6 +31,12 @@ ShaderHandle ShaderLibrary::Add(const ShaderSource& source) {
   }
   const ShaderHandle handle = m_Device.CreateShader(source);
   m_Shaders[source.name] = handle;
+  // A shader that did not build draws with the sprite shader, whose samplers it then uses.
+  if (handle) {
+    m_Samplers[source.name] = source.samplers;
+  } else {
+    m_Samplers.erase(source.name);
+  }
   return handle;
 }
 
@@ -43,6 +51,12 @@ ShaderHandle ShaderLibrary::Get(std::string_view name) const {
   if (m_Reported.emplace(name).second)
     Log::Warning("Shader '{}' is unknown; drawing with the sprite shader", name);
   return {};
+}
+
+const std::array<std::string, 2>& ShaderLibrary::Samplers(std::string_view name) const {
+  static const std::array<std::string, 2> s_Sprite = ShaderSource{}.samplers;
+  auto it = m_Samplers.find(name);
+  return it != m_Samplers.end() ? it->second : s_Sprite;
 }
 
 }  // namespace platform
