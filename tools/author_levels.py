@@ -588,11 +588,14 @@ BONUS = ["Bonus/CoinShelves", "Bonus/CoinRing", "Bonus/Cloudsteps"]
 
 def setups():
     s = {}
-    # Every list opens with the same first level: 20 high with one checkpoint halfway (the
-    # spacing 30 - 20 = 10), on the pebbles' chunk, whose top plus the margin is where the
-    # checkpoint lies; the chunk starts low enough that its highest pebble stays out of the goal zone.
-    s["LevelSetups/Intro/FirstSteps"] = setup("ProceduralLevel", "FIRST STEPS", 0, 1, 20, 0, 1.0, ["Gentle/Pebbles"], [],
-                                              start_chunk=-13, settings_="LevelSetups/Settings/Intro",
+    # Every list opens with the same first level: 25 high with one checkpoint (the spacing
+    # 30 - 20 = 10, two stretches of 12.5 snapped to 10), counted where the pebbles' chunk ends
+    # (its top at -5 reaches the checkpoint height -15 + 10) plus the margin, so at -3. The goal
+    # zone (the top 12) starts at -2, above the highest pebble; a 20-high level would put its
+    # checkpoint inside the goal zone, where no chunk may reach, and have none. Climbed with rows
+    # of two nodes about 1.6 apart, it takes some 24 of the 30 nodes given, plus the checkpoint's.
+    s["LevelSetups/Intro/FirstSteps"] = setup("ProceduralLevel", "FIRST STEPS", 0, 1, 25, 0, 1.0, ["Gentle/Pebbles"], [],
+                                              start_chunk=-11, settings_="LevelSetups/Settings/Intro",
                                               forced=["Levels/Prebuilt/FirstSteps"],
                                               extra_fields={"m_AddedCheckpointHeight": -20})
     # List 2, the default: chunks with anchors for mechanisms and hazards, and platform runs.

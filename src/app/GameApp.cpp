@@ -30,6 +30,7 @@
 #include "platform/ui/layout/UIScreen.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
+#include "platform/math/Rounding.h"
 #include "level/lifecycle/LevelManager.h"
 #include "core/startup/GameScenes.h"
 #include "elements/ElementsTypes.h"
@@ -46,7 +47,9 @@
 #include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_stdinc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -73,6 +76,19 @@ int PlacedNodes(const BallManager& balls) {
     if (ball != nullptr && (ball->m_IsLinked || ball->IsFrozen())) ++count;
   }
   return count;
+}
+
+bool CanBePressed(const platform::ui::Button& button) { return button.isActiveAndEnabled() && button.IsInteractable(); }
+
+// The names of the buttons a player could press now, sorted, each once.
+nlohmann::json PressableButtons() {
+  std::vector<std::string> names;
+  for (platform::ui::Button* button : platform::FindObjectsOfType<platform::ui::Button>()) {
+    if (CanBePressed(*button)) names.push_back(button->gameObject().GetName());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 }  // namespace
@@ -256,13 +272,41 @@ void GameApp::ProvideState() {
     if (level == nullptr) return nullptr;
     return level->CurrentNodeCount;
   });
-  // The level manager's index while it has no level lifecycle of its own to report it; the
-  // core's key takes over once it has.
+  // The level in play, from its load on; null before the first level and in the sandbox.
   StateDump::Provide("level_index", []() -> nlohmann::json {
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr || level->m_LevelIndex < 0) return nullptr;
     return level->m_LevelIndex;
   });
+  // Hex text over every body's position, angle and velocity bits and the level's counters.
+  StateDump::Provide("state_hash", [this]() -> nlohmann::json {
+    const std::uint64_t physics = m_Physics ? m_Physics->StateHash() : 0;
+    const LevelManager* level = LevelManager::Instance();
+    return fmt::format("{:016x}", level != nullptr ? level->StateHash(physics) : physics);
+  });
+  StateDump::Provide("checkpoint", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || !level->m_CurrentLevel) return nullptr;
+    return level->m_CurrentCheckpoint;
+  });
+  StateDump::Provide("goal_reached", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || !level->m_CurrentLevel) return nullptr;
+    return level->ConnectedToChief();
+  });
+  StateDump::Provide("revives", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || !level->m_CurrentLevel) return nullptr;
+    return level->m_ReviveCount;
+  });
+  // A level's greatest height; the sandbox, which has no level to keep it, its current one.
+  StateDump::Provide("max_height_m", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr) return nullptr;
+    const int units = level->m_CurrentLevel ? level->MaxReachedHeight : level->GetCurrentHighestHeight();
+    return platform::TruncToInt(level->ConvertUnitToMeter(static_cast<float>(units)));
+  });
+  StateDump::Provide("buttons", []() -> nlohmann::json { return PressableButtons(); });
   // The saved game as the progression holds it (written at every change).
   StateDump::Provide("current_level", []() -> nlohmann::json {
     ProgressionManager* progression = ProgressionManager::Instance();
@@ -366,10 +410,11 @@ bool GameApp::PressButton(const std::string& name) {
   for (platform::ui::Button* button : platform::FindObjectsOfType<platform::ui::Button>()) {
     if (button->gameObject().GetName() != name) continue;
     found = true;
-    if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+    if (!CanBePressed(*button)) continue;
     return platform::ui::EventSystem::Main().SimulateClick(button->gameObject());
   }
   if (found) {
+    // A screen takes touches only once it has faded in: `until buttons == NAME` waits for it.
     platform::Log::Error("The button '{}' is there but cannot be pressed now", name);
   } else {
     platform::Log::Error("No button named '{}'", name);

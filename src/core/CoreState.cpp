@@ -17,8 +17,9 @@ nlohmann::json CoreStateJson() {
   state["phase"] = fsm != nullptr ? nlohmann::json(ToString(fsm->currentPhase())) : nlohmann::json();
   const InputControl* input = fsm != nullptr ? fsm->GetInput() : nullptr;
   state["inputEnabled"] = input != nullptr ? nlohmann::json(input->InputsEnabled()) : nlohmann::json();
-  // Known once a level manager is in the scene; left out before, so the dump keeps it null.
-  if (const LevelStatus* level = fsm != nullptr ? fsm->GetLevel() : nullptr) {
+  // Known once a level is loaded; left out before (no level manager, or one that has loaded no
+  // level yet: index -2), so the dump keeps it null.
+  if (const LevelStatus* level = fsm != nullptr ? fsm->GetLevel() : nullptr; level != nullptr && level->GetLevelIndex() >= 0) {
     state["level_index"] = level->GetLevelIndex();
   }
 

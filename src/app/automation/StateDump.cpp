@@ -15,8 +15,9 @@ std::map<std::string, StateDump::Provider>& Providers() {
 }  // namespace
 
 const std::vector<std::string>& StateDump::DocumentedKeys() {
-  static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "level_index",
-                                                "level_hash", "nodes", "node_supply", "max_height_m", "coins",
+  static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "buttons", "level_index",
+                                                "level_hash", "state_hash", "nodes", "node_supply", "checkpoint",
+                                                "goal_reached", "revives", "max_height_m", "coins",
                                                 "current_level", "best_score", "exotic_index", "camera", "fps"};
   return keys;
 }

@@ -31,6 +31,7 @@
 #include "structure/manager/BallManager.h"
 #include "structure/nodes/Ball.h"
 
+#include <bit>
 #include <utility>
 
 REGISTER_COMPONENT(LevelManager);
@@ -236,4 +237,27 @@ float LevelManager::ConvertUnitToMeter(float unit) const {
 float LevelManager::ConvertMeterToUnit(float meter) const {
   const std::shared_ptr<GameConfig>& config = GetGameConfig();
   return config != nullptr ? config->FromMeterToUnit(meter) : meter;
+}
+
+std::uint64_t LevelManager::StateHash(std::uint64_t seed) const {
+  std::uint64_t hash = seed;
+  const auto mix = [&hash](std::uint32_t bits) {
+    for (int byte = 0; byte < 4; ++byte) {
+      hash ^= (bits >> (8 * byte)) & 0xFFu;
+      hash *= 1099511628211ull;
+    }
+  };
+  const auto mixInt = [&mix](int value) { mix(static_cast<std::uint32_t>(value)); };
+  const auto mixFloat = [&mix](float value) { mix(std::bit_cast<std::uint32_t>(value)); };
+  for (const int value : {m_LevelIndex, m_Seed, CurrentNodeCount, m_CurrentScore, m_CurrentCheckpoint,
+                          m_LevelCheckpointSize, m_CurrentLevelHeight, MaxReachedHeight, m_ReviveCount,
+                          m_CurrentHeightScore, static_cast<int>(m_People.size())}) {
+    mixInt(value);
+  }
+  for (const float value : {m_HeightRecord, m_PerfectValue, m_LevelTimer, m_ZeroNodesTimer}) mixFloat(value);
+  for (const bool flag : {m_ConnectedToChief, m_DeadByNodes, m_Revived, m_LoseWhenOffscreen,
+                          static_cast<bool>(m_CurrentLevel)}) {
+    mixInt(flag ? 1 : 0);
+  }
+  return hash;
 }

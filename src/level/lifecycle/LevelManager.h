@@ -19,6 +19,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -222,6 +223,12 @@ class LevelManager : public SingletonMB<LevelManager>,
   bool IsRevived() const override { return m_Revived; }
   int GetMaxReachedHeight() const override { return MaxReachedHeight; }
   int GetStartingLevelHeight() const override { return StartingLevelHeight(); }
+
+  // --- Inspection ------------------------------------------------------------------------------
+  /// `seed` (the physics world's hash) mixed with every counter of the level in play: index,
+  /// supply, score, checkpoint, heights, timers, revives and the flags, bit for bit. Two runs
+  /// that give the same hash played the same game.
+  std::uint64_t StateHash(std::uint64_t seed) const;
 
   // --- Heights --------------------------------------------------------------------------------
   /// Takes the level setup in use and its start height.

@@ -96,6 +96,8 @@ void LevelScreens::Build() {
     m_ReviveButton = AddButton(failure->gameObject(), "ReviveButton", "REVIVE", 350.0f, &LevelScreens::ReviveWithNodes);
     m_CheckpointButton =
         AddButton(failure->gameObject(), "CheckpointReviveButton", "CHECKPOINT", 260.0f, &LevelScreens::ReviveAtCheckpoint);
+    // The word is longer than the others: at their size it breaks over two lines.
+    if (auto* label = m_CheckpointButton->GetComponentInChildren<platform::ui::Label>()) label->m_FontSize = 25.0f;
     platform::ui::Button* retry = AddButton(failure->gameObject(), "RetryButton", "RETRY", 170.0f, &LevelScreens::Retry);
     retry->gameObject().GetComponent<platform::ui::Image>()->m_Color = c_Quiet;
   } else {
