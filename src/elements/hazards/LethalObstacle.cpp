@@ -1,12 +1,14 @@
 /// @file The lethal spread: effects that run along the structure's path graph cutting links.
 #include "elements/hazards/LethalObstacle.h"
 
+#include "crowd/workers/CrowdCharacter.h"
 #include "level/lifecycle/LevelManager.h"
 #include "structure/paths/PathNode.h"
 #include "platform/physics/colliders/Collider2D.h"
 #include "platform/scene/Destroy.h"
 #include "platform/scene/FieldList.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/ObjectFinder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -21,24 +23,33 @@ namespace {
 /// The timer stops a little past a crossing, so a finished crossing reads as reached.
 constexpr float c_LethalTimerCap = 0.31f;
 
-/// Destroys every link among `from`'s child objects whose first or second node stands at `to`;
-/// answers how many.
-int CutLinksTowards(platform::SceneObject& from, const platform::SceneObject& to) {
-  std::vector<Link*> cut;
-  for (std::size_t i = 0; i < from.ChildCount(); ++i) {
-    platform::SceneObject& child = from.GetChildAt(i);
-    if (child.IsDestroyed()) continue;
-    Link* link = child.GetComponent<Link>();
-    if (link == nullptr || link->IsDestroyed()) continue;
-    const Ball* first = link->FirstBall();
-    const Ball* second = link->SecondBall();
-    if ((first != nullptr && &first->gameObject() == &to) ||
-        (second != nullptr && &second->gameObject() == &to)) {
-      cut.push_back(link);
-    }
+/// Link objects `from` records (the links it made and its reverse links) that join it to `to`.
+/// The records, not the children: a rope's primary leaves its node for the world root.
+std::vector<Link*> RecordsTowards(const Ball& from, const Ball& to) {
+  std::vector<Link*> found;
+  for (const platform::Ref<Link>& record : from.m_Links) {
+    Link* link = record.Get();
+    if (link != nullptr && (link->FirstBall() == &to || link->SecondBall() == &to)) found.push_back(link);
   }
-  for (Link* link : cut) link->DestroyLink();
-  return static_cast<int>(cut.size());
+  return found;
+}
+
+void CutLinksTowards(const Ball& from, const Ball& to) {
+  for (Link* link : RecordsTowards(from, to)) {
+    if (!link->IsDestroyed()) link->DestroyLink();
+  }
+}
+
+/// The workers an effect can reach: the level's crowd, or every worker when there is no level.
+std::vector<CrowdCharacter*> Workers(const LevelManager* manager) {
+  std::vector<CrowdCharacter*> workers;
+  if (manager != nullptr) {
+    for (const platform::Ref<CrowdCharacter>& person : manager->m_People) {
+      if (CrowdCharacter* alive = person.Get()) workers.push_back(alive);
+    }
+    return workers;
+  }
+  return platform::FindObjectsOfType<CrowdCharacter>();
 }
 
 }  // namespace
@@ -130,10 +141,22 @@ void LethalObstacle::NextTarget(SpreadEffect& effect, const platform::Ref<PathNo
   PathNode* previous = effect.m_PrevNode.Get();
   PathNode* target = effect.m_TargetNode.Get();
   if (previous != nullptr && target != nullptr) {
-    m_DestroyedNodes += CutLinksTowards(previous->gameObject(), target->gameObject());
+    Ball* from = previous->gameObject().GetComponent<Ball>();
+    Ball* to = target->gameObject().GetComponent<Ball>();
+    // Counted as the link objects gone, on both nodes: one link's destruction may take its
+    // partner with it (a rope's secondary takes its primary).
+    std::size_t before = 0;
+    if (from != nullptr && to != nullptr) {
+      before = RecordsTowards(*from, *to).size() + RecordsTowards(*to, *from).size();
+      CutLinksTowards(*from, *to);
+    }
     previous->RemoveConnection(effect.m_TargetNode);
     target->RemoveConnection(effect.m_PrevNode);
-    m_DestroyedNodes += CutLinksTowards(target->gameObject(), previous->gameObject());
+    if (from != nullptr && to != nullptr) {
+      CutLinksTowards(*to, *from);
+      const std::size_t after = RecordsTowards(*from, *to).size() + RecordsTowards(*to, *from).size();
+      m_DestroyedNodes += static_cast<int>(before - std::min(before, after));
+    }
   }
   effect.m_PrevNode = effect.m_TargetNode;
   effect.m_TargetNode = next;
@@ -143,11 +166,13 @@ void LethalObstacle::NextTarget(SpreadEffect& effect, const platform::Ref<PathNo
 
 void LethalObstacle::Update() {
   if (m_SpreadParticles.empty()) return;
-  // While the spread may still branch, effects move on at their targets and travel twice.
+  // One pass a frame while the spread may still branch (checked before each effect, so the
+  // pass stops as soon as the count goes past the cap): effects at their target move on, and
+  // every effect travels twice.
   for (std::size_t i = m_SpreadParticles.size(); i-- > 0 && m_DestroyedNodes < c_MaxDestroyedNodes;) {
     if (i >= m_SpreadParticles.size()) continue;
     SpreadEffect& effect = m_SpreadParticles[i];
-    if (effect.m_TargetNode && effect.ReachedTarget()) {
+    if (effect.m_TargetNode && effect.m_PrevNode && effect.ReachedTarget()) {
       const platform::Ref<PathNode> arrived = effect.m_TargetNode;
       const platform::Ref<PathNode> came = effect.m_PrevNode;
       std::vector<platform::Ref<PathNode>> onward;
@@ -164,7 +189,8 @@ void LethalObstacle::Update() {
 
 bool LethalObstacle::Advance(std::size_t index) {
   SpreadEffect& effect = m_SpreadParticles[index];
-  if (!effect.m_TargetNode) {
+  // Finished, or a node it runs between is gone (burnt, blasted, taken by a revive): it ends.
+  if (!effect.m_TargetNode || !effect.m_PrevNode) {
     DestroyEffectObject(effect);
     m_SpreadParticles.erase(m_SpreadParticles.begin() + static_cast<std::ptrdiff_t>(index));
     return false;
@@ -174,9 +200,19 @@ bool LethalObstacle::Advance(std::size_t index) {
     const float z = object->transform().position().z;
     object->transform().SetPosition({at, z});
   }
+  KillWorkersNear(at, effect.m_Manager.Get());
   onEffectMoved.Invoke(at);
   effect.m_TravelTimer = std::min(effect.m_TravelTimer + platform::Time::deltaTime, c_LethalTimerCap);
   return true;
+}
+
+void LethalObstacle::KillWorkersNear(glm::vec2 at, const LevelManager* manager) {
+  constexpr float c_SqrRange = SpreadEffect::c_LethalRange * SpreadEffect::c_LethalRange;
+  for (CrowdCharacter* worker : Workers(manager)) {
+    if (worker->IsDead() || worker->IsDestroyed()) continue;
+    const glm::vec2 offset = glm::vec2(worker->transform().position()) - at;
+    if (offset.x * offset.x + offset.y * offset.y < c_SqrRange) worker->Kill();
+  }
 }
 
 void LethalObstacle::DestroyEffectObject(SpreadEffect& effect) {

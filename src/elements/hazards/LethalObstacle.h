@@ -23,9 +23,9 @@ class PathNode;
 /// Sits on a trigger collider. A node or link entering it starts a spread: effects travel along
 /// the structure's path graph from the node touched, cutting each joint they cross when they
 /// reach its far node and branching at every node, until five link objects have been cut since
-/// the last contact; each effect then finishes its link and stays. Workers within c_LethalRange
-/// of an effect are the crowd's to kill once it exists: onEffectMoved reports every effect's
-/// place each time it moves.
+/// the last contact; each effect then finishes its link and stays there, still deadly, until a
+/// fresh contact. Every worker within c_LethalRange of an effect is killed. An effect ends when
+/// either node of its link is gone, and every effect ends with its obstacle.
 class LethalObstacle : public platform::Component {
  public:
   /// An effect travelling from one path vertex to the next.
@@ -93,4 +93,6 @@ class LethalObstacle : public platform::Component {
   /// Moves the effect, or drops it when finished; false when it was dropped.
   bool Advance(std::size_t index);
   void DestroyEffectObject(SpreadEffect& effect);
+  /// Kills every live worker whose planar squared distance to `at` is below c_LethalRange².
+  static void KillWorkersNear(glm::vec2 at, const LevelManager* manager);
 };
