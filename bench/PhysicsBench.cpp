@@ -2,6 +2,7 @@
 /// Box2D, a tower frozen below its top, and queries against a tower.
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Box2DLinks.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/BoxCollider2D.h"
@@ -498,6 +499,35 @@ class RawOverlap : public b2QueryCallback {
   b2Transform m_Pose;
 };
 
+/// The earliest-made fixture overlapping a disc, straight from Box2D: the job OverlapCircle does
+/// (its answer may not depend on where Box2D's tree keeps the shapes, so every candidate is
+/// seen; the first-hit reference above stops at whichever overlap the tree gives first). The
+/// order is read where the wrapper keeps it, in the fixture's filter.
+class RawEarliestOverlap : public b2QueryCallback {
+ public:
+  RawEarliestOverlap(const b2World& world, glm::vec2 center, float radius) {
+    m_Probe.m_p = {center.x, center.y};
+    m_Probe.m_radius = radius;
+    m_Pose.SetIdentity();
+    b2AABB box;
+    m_Probe.ComputeAABB(&box, m_Pose, 0);
+    world.QueryAABB(this, box);
+  }
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (b2TestOverlap(&m_Probe, 0, fixture->GetShape(), 0, m_Pose,
+                      fixture->GetBody()->GetTransform()) &&
+        (found == nullptr || platform::FixtureOrder(*fixture) < platform::FixtureOrder(*found))) {
+      found = fixture;
+    }
+    return true;
+  }
+  b2Fixture* found = nullptr;
+
+ private:
+  b2CircleShape m_Probe;
+  b2Transform m_Pose;
+};
+
 /// Closest ray hit straight from Box2D: the reference for Raycast.
 class RawRay : public b2RayCastCallback {
  public:
@@ -509,8 +539,10 @@ class RawRay : public b2RayCastCallback {
 };
 
 /// Runs `ours` and `raw` over the same query points (spread `width` wide, 0: the tower's
-/// width), alternating per iteration; reports the wrapper's time per query and its ratio to
-/// raw Box2D.
+/// width), one pass each per iteration, taking turns at going first (the second pass finds the
+/// tree warm); reports the wrapper's time per query and its ratio to raw Box2D. Both must find
+/// something at the same points: a wrapper that missed what Box2D finds would be timing less
+/// work.
 template <class Ours, class Raw>
 void RunQueries(benchmark::State& state, float width, Ours ours, Raw raw) {
   platform::Log::SetConsoleEnabled(false);
@@ -523,25 +555,43 @@ void RunQueries(benchmark::State& state, float width, Ours ours, Raw raw) {
   const std::vector<glm::vec2> points =
       QueryPoints(c_Queries, width > 0.0f ? width : static_cast<float>(columns) * c_Spacing,
                   plan.nodes.back().y);
+  std::size_t disagreements = 0;
+  for (glm::vec2 p : points) disagreements += ours(tower.world(), p) != raw(tower.world().box2d(), p) ? 1 : 0;
   std::size_t found = 0;
   double oursTime = 0.0;
   double rawTime = 0.0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+  const auto timeOurs = [&] {
+    const auto start = std::chrono::steady_clock::now();
     for (glm::vec2 p : points) found += ours(tower.world(), p) ? 1 : 0;
-    const double step = Seconds(std::chrono::steady_clock::now() - start);
-    oursTime += step;
-    state.SetIterationTime(step);
-    start = std::chrono::steady_clock::now();
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    oursTime += seconds;
+    return seconds;
+  };
+  const auto timeRaw = [&] {
+    const auto start = std::chrono::steady_clock::now();
     for (glm::vec2 p : points) found += raw(tower.world().box2d(), p) ? 1 : 0;
     rawTime += Seconds(std::chrono::steady_clock::now() - start);
+  };
+  bool oursFirst = true;
+  for (auto _ : state) {
+    if (oursFirst) {
+      state.SetIterationTime(timeOurs());
+      timeRaw();
+    } else {
+      timeRaw();
+      state.SetIterationTime(timeOurs());
+    }
+    oursFirst = !oursFirst;
   }
   benchmark::DoNotOptimize(found);
-  bench::Require(state, found > 0, fmt::format("{} queries over the tower hit nothing", 2 * c_Queries));
   const double queries = static_cast<double>(state.iterations()) * c_Queries;
   state.counters["per_query_us"] = 1e6 * oursTime / queries;
   state.counters["raw_per_query_us"] = 1e6 * rawTime / queries;
   state.counters["ratio"] = oursTime / rawTime;
+  bench::Require(state, found > 0, fmt::format("{} queries over the tower hit nothing", 2 * c_Queries)) &&
+      bench::Require(state, disagreements == 0,
+                     fmt::format("the wrapper and Box2D disagree on whether {} of {} points hit",
+                                 disagreements, c_Queries));
 }
 
 void BM_OverlapCircleInTower(benchmark::State& state) {
@@ -553,6 +603,16 @@ void BM_OverlapCircleInTower(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_OverlapCircleInTower)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OverlapCircleInTowerEarliest(benchmark::State& state) {
+  RunQueries(
+      state, 0.0f,
+      [](const Physics2D& world, glm::vec2 p) { return world.OverlapCircle(p, 0.5f) != nullptr; },
+      [](const b2World& world, glm::vec2 p) {
+        return RawEarliestOverlap(world, p, 0.5f).found != nullptr;
+      });
+}
+BENCHMARK(BM_OverlapCircleInTowerEarliest)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RaycastAcrossTower(benchmark::State& state) {
   RunQueries(

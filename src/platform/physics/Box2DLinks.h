@@ -39,4 +39,30 @@ inline std::uintptr_t LinkOf(const void* object) {
   return reinterpret_cast<std::uintptr_t>(object);
 }
 
+// A collider's fixtures carry its layer and creation order in their filter, so queries and the
+// contact filter read them from the fixture they already hold instead of reaching for the
+// collider (a cache miss per candidate). The world decides contacts itself (WorldListener), so
+// Box2D never reads these bits: groupIndex holds the layer, categoryBits and maskBits the low
+// and high halves of the order, saturated at c_OrderSaturated (ids that large compare by the
+// collider's own id).
+inline constexpr std::uint32_t c_OrderSaturated = 0xFFFFFFFFu;
+
+inline b2Filter FixtureFilter(int layer, std::uint64_t order) {
+  const std::uint32_t kept = order < c_OrderSaturated ? static_cast<std::uint32_t>(order)
+                                                      : c_OrderSaturated;
+  b2Filter filter;
+  filter.groupIndex = static_cast<int16>(layer);
+  filter.categoryBits = static_cast<uint16>(kept & 0xFFFFu);
+  filter.maskBits = static_cast<uint16>(kept >> 16);
+  return filter;
+}
+inline int FixtureLayer(const b2Fixture& fixture) {
+  return fixture.GetFilterData().groupIndex;
+}
+inline std::uint32_t FixtureOrder(const b2Fixture& fixture) {
+  const b2Filter& filter = fixture.GetFilterData();
+  return static_cast<std::uint32_t>(filter.categoryBits) |
+         (static_cast<std::uint32_t>(filter.maskBits) << 16);
+}
+
 }  // namespace platform

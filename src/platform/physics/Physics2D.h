@@ -238,6 +238,7 @@ class Physics2D : public FrameStage {
   std::vector<RigidBody2D*> m_Live;    // solved: their joints may break
   std::uint64_t m_StepCount = 0;
   std::unordered_map<std::uint64_t, Collider2D*> m_ColliderById;  // lookups only, never walked
+  mutable std::vector<Collider2D*> m_QueryScratch;  // what the NonAlloc queries gather
   bool m_JointsPending = false;
   std::vector<RigidBody2D*> m_TypeChanges;
 

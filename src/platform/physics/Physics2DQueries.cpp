@@ -3,11 +3,13 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/Collider2D.h"
+#include "platform/physics/queries/CircleOverlap.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -16,10 +18,19 @@ bool ByCreation(const Collider2D* a, const Collider2D* b) {
   return a->Id() < b->Id();
 }
 
+/// Creation order of two fixtures' colliders from the orders their filters carry; only two
+/// saturated orders (ids past 32 bits) need the colliders themselves.
+bool FixtureMadeBefore(const b2Fixture& a, const b2Fixture& b) {
+  const std::uint32_t orderA = FixtureOrder(a);
+  const std::uint32_t orderB = FixtureOrder(b);
+  if (orderA != orderB || orderA != c_OrderSaturated) return orderA < orderB;
+  return ByCreation(ColliderOf(&a), ColliderOf(&b));
+}
+
 // A fixture a query may report: a collider's, in the mask, and no trigger unless triggers count.
+// Read from the fixture alone (its filter carries the layer).
 bool Accepts(const Physics2D& world, const b2Fixture& fixture, LayerMask mask) {
-  const Collider2D* collider = ColliderOf(&fixture);
-  if (collider == nullptr || !mask.Contains(collider->physicsLayer())) return false;
+  if (ColliderOf(&fixture) == nullptr || !mask.Contains(FixtureLayer(fixture))) return false;
   return world.queriesHitTriggers() || !fixture.IsSensor();
 }
 
@@ -30,37 +41,45 @@ b2AABB BoxAround(glm::vec2 center, glm::vec2 halfExtent) {
   return box;
 }
 
-/// The colliders whose fixtures pass `test`, from a broad-phase box: every one (into `all`,
-/// unsorted, with repeats) or, without `all`, only the earliest made (testing nothing that
-/// could not beat it, and allocating nothing).
+/// The colliders whose fixtures pass `test`, walking Box2D's broad phase directly (no virtual
+/// call per leaf): every one (into `all`, unsorted, with repeats) or, without `all`, only the
+/// earliest made (testing nothing that could not beat it, and allocating nothing).
 template <class Test>
-class OverlapQuery : public b2QueryCallback {
+class OverlapQuery {
  public:
   OverlapQuery(const Physics2D& world, const b2World& box2d, const b2AABB& box, LayerMask mask,
                Test test, std::vector<Collider2D*>* all)
-      : m_World(world), m_Mask(mask), m_Test(test), m_All(all) {
-    box2d.QueryAABB(this, box);
+      : m_World(world),
+        m_BroadPhase(box2d.GetContactManager().m_broadPhase),
+        m_Mask(mask),
+        m_Test(test),
+        m_All(all) {
+    m_BroadPhase.Query(this, box);
   }
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (!Accepts(m_World, *fixture, m_Mask)) return true;
-    Collider2D* collider = ColliderOf(fixture);
-    if (m_All == nullptr && m_First != nullptr && !ByCreation(collider, m_First)) return true;
-    if (!m_Test(*fixture)) return true;
+  /// Box2D's broad-phase callback: one leaf (one child of a fixture).
+  bool QueryCallback(int32 proxyId) {
+    const auto& proxy = *static_cast<const b2FixtureProxy*>(m_BroadPhase.GetUserData(proxyId));
+    const b2Fixture& fixture = *proxy.fixture;
+    if (!Accepts(m_World, fixture, m_Mask)) return true;
+    if (m_All == nullptr && m_First != nullptr && !FixtureMadeBefore(fixture, *m_First))
+      return true;
+    if (!m_Test(fixture, proxy.childIndex)) return true;
     if (m_All != nullptr) {
-      m_All->push_back(collider);
+      m_All->push_back(ColliderOf(&fixture));
     } else {
-      m_First = collider;
+      m_First = &fixture;
     }
     return true;
   }
-  Collider2D* first() const { return m_First; }
+  Collider2D* first() const { return m_First != nullptr ? ColliderOf(m_First) : nullptr; }
 
  private:
   const Physics2D& m_World;
+  const b2BroadPhase& m_BroadPhase;
   LayerMask m_Mask;
   Test m_Test;
   std::vector<Collider2D*>* m_All;
-  Collider2D* m_First = nullptr;
+  const b2Fixture* m_First = nullptr;
 };
 
 void SortUnique(std::vector<Collider2D*>& colliders) {
@@ -68,20 +87,24 @@ void SortUnique(std::vector<Collider2D*>& colliders) {
   colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
 }
 
-/// Colliders overlapping a probe shape (one child), all of them or the earliest made.
+/// Colliders overlapping a probe shape (one child), all of them or the earliest made. A child
+/// of a fixture overlapping the probe has its own leaf in the probe's box, so each leaf tests
+/// only its own child.
 Collider2D* OverlapShape(const Physics2D& world, const b2World& box2d, const b2Shape& probe,
                          LayerMask mask, std::vector<Collider2D*>* all) {
   b2Transform pose;
   pose.SetIdentity();
   b2AABB box;
   probe.ComputeAABB(&box, pose, 0);
-  auto test = [&probe, &pose](const b2Fixture& fixture) {
+  const bool circleProbe = probe.GetType() == b2Shape::e_circle;
+  auto test = [&probe, &pose, circleProbe](const b2Fixture& fixture, int32 child) {
     const b2Shape& shape = *fixture.GetShape();
-    for (int child = 0; child < shape.GetChildCount(); ++child) {
-      if (b2TestOverlap(&probe, 0, &shape, child, pose, fixture.GetBody()->GetTransform()))
-        return true;
+    const b2Transform& shapePose = fixture.GetBody()->GetTransform();
+    if (circleProbe && shape.GetType() == b2Shape::e_circle) {
+      return CirclesOverlap(static_cast<const b2CircleShape&>(probe), pose,
+                            static_cast<const b2CircleShape&>(shape), shapePose);
     }
-    return false;
+    return b2TestOverlap(&probe, 0, &shape, child, pose, shapePose);
   };
   const OverlapQuery query(world, box2d, box, mask, test, all);
   if (all != nullptr) SortUnique(*all);
@@ -92,7 +115,7 @@ Collider2D* OverlapShape(const Physics2D& world, const b2World& box2d, const b2S
 Collider2D* ContainingPoint(const Physics2D& world, const b2World& box2d, glm::vec2 point,
                             LayerMask mask, std::vector<Collider2D*>* all) {
   const b2Vec2 at = ToB2(point);
-  auto test = [at](const b2Fixture& fixture) { return fixture.TestPoint(at); };
+  auto test = [at](const b2Fixture& fixture, int32) { return fixture.TestPoint(at); };
   const OverlapQuery query(world, box2d, BoxAround(point, glm::vec2(b2_linearSlop * 0.1f)), mask,
                            test, all);
   if (all != nullptr) SortUnique(*all);
@@ -252,7 +275,12 @@ Collider2D* Physics2D::OverlapCircle(glm::vec2 center, float radius, LayerMask m
 
 int Physics2D::OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results,
                                      LayerMask mask) const {
-  const std::vector<Collider2D*> found = OverlapCircleAll(center, radius, mask);
+  // Found into a list the world keeps: its capacity stays, so repeated queries allocate nothing.
+  std::vector<Collider2D*>& found = m_QueryScratch;
+  found.clear();
+  if (IsUsableCircle(center, radius)) {
+    OverlapShape(*this, *m_World, CircleProbe(center, radius), mask, &found);
+  }
   const std::size_t count = std::min(found.size(), results.size());
   std::copy_n(found.begin(), count, results.begin());
   return static_cast<int>(count);

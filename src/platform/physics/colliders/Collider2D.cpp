@@ -210,6 +210,7 @@ void Collider2D::CreateShapes(b2Body& host, const ShapeFrame& frame) {
   def.density = m_IsTrigger ? 0.0f : m_Density;  // triggers add no mass
   def.isSensor = m_IsTrigger;
   def.userData.pointer = LinkOf(this);
+  def.filter = FixtureFilter(m_Layer, Id());
   auto add = [&](const b2Shape& shape) {
     def.shape = &shape;
     m_Fixtures.push_back(host.CreateFixture(&def));
@@ -253,7 +254,7 @@ void Collider2D::SyncLayer() {
   const int layer = gameObject().GetLayer();
   if (layer == m_Layer) return;
   m_Layer = layer;
-  for (b2Fixture* fixture : m_Fixtures) fixture->Refilter();
+  for (b2Fixture* fixture : m_Fixtures) fixture->SetFilterData(FixtureFilter(m_Layer, Id()));
   m_World->InvalidateFrozenPairsOf(*this);
 }
 

@@ -10,10 +10,8 @@
 namespace platform {
 
 bool WorldListener::LayersCollide(const b2Fixture& a, const b2Fixture& b) const {
-  const Collider2D* colliderA = ColliderOf(&a);
-  const Collider2D* colliderB = ColliderOf(&b);
-  if (colliderA == nullptr || colliderB == nullptr) return true;
-  return m_Matrix.Collides(colliderA->physicsLayer(), colliderB->physicsLayer());
+  if (ColliderOf(&a) == nullptr || ColliderOf(&b) == nullptr) return true;
+  return m_Matrix.Collides(FixtureLayer(a), FixtureLayer(b));
 }
 
 bool WorldListener::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
