@@ -22,9 +22,15 @@ CheckpointLayout CheckpointLayout::Compute(int levelHeight, int authoredSpacing,
                          levelIndex, levelHeight);
     return layout;
   }
-  const int spacing = Snap(static_cast<float>(authoredSpacing), snapping);
   layout.m_Spacing = levelHeight;
   layout.m_Count = 1;
+  if (snapping < 1) {
+    platform::Log::Warning("Level {}: the checkpoint snapping step {} is not a positive step; it has no checkpoint "
+                           "before the goal",
+                           levelIndex, snapping);
+    return layout;
+  }
+  const int spacing = Snap(static_cast<float>(authoredSpacing), snapping);
   if (spacing <= 0) {
     platform::Log::Warning("Level {}: the checkpoint spacing {} snaps to {}; it has no checkpoint before the goal",
                          levelIndex, authoredSpacing, spacing);
