@@ -26,6 +26,9 @@
 #include "level/progression/ProgressionManager.h"
 #include "level/progression/SelfAnalyticsManager.h"
 #include "level/terrain/LevelTerrainTypes.h"
+#include "level/zoning/BackgroundLine.h"
+#include "level/zoning/SkyZoningObject.h"
+#include "level/zoning/UVScrolling.h"
 #include "level/zoning/ZoningManager.h"
 #include "level/zoning/ZoningSet.h"
 #include "platform/assets/AssetRegistry.h"
@@ -67,6 +70,9 @@ void RegisterLevelTypes() {
   LevelComponent<StructureSpawner>("StructureSpawner");
   LevelComponent<PowerUpAdditionalElements>("PowerUpAdditionalElements");
   LevelComponent<ZoningManager>("ZoningManager");
+  LevelComponent<BackgroundLine>("BackgroundLine");
+  LevelComponent<SkyZoningObject>("SkyZoningObject");
+  LevelComponent<UVScrolling>("UVScrolling");
   LevelComponent<ProgressionManager>("ProgressionManager");
   LevelComponent<SelfAnalyticsManager>("SelfAnalyticsManager");
   LevelAsset<StartShapeEvolutionData>("StartShapeEvolutionData");

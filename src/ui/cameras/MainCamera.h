@@ -10,6 +10,7 @@
 #include "platform/tween/sequence/TweenSequence.h"
 #include "level/generation/LevelCamera.h"
 #include "level/lifecycle/LevelViewCamera.h"
+#include "level/zoning/ZoningView.h"
 #include "structure/manager/StructureCamera.h"
 
 #include <glm/vec3.hpp>
@@ -39,7 +40,8 @@ class LevelManager;
 class MainCamera : public SingletonMB<MainCamera>,
                    public StructureCamera,
                    public LevelCamera,
-                   public LevelViewCamera {
+                   public LevelViewCamera,
+                   public ZoningView {
  public:
   /// Follow rules.
   enum class EMovementType {
@@ -109,6 +111,10 @@ class MainCamera : public SingletonMB<MainCamera>,
   /// LevelViewCamera: the camera's position, half the view's height, the upward-only rule.
   glm::vec3 ViewPosition() const override;
   float ViewHalfHeight() const override { return m_YSize(); }
+  /// ZoningView: the background reaches the view's half-height and the pull-back's margin
+  /// beyond the level's ends.
+  float ZoningHalfHeight() const override { return m_YSize(); }
+  float ZoningZoomOutMargin() const override { return m_ZoomOutSizeMargin; }
   bool OnlyGoesUp() const override { return m_OnlyGoUp; }
   void SetOnlyGoUp(bool onlyGoUp) override { m_OnlyGoUp = onlyGoUp; }
   /// LevelCamera: a sideways level follows the right-most node, `movingOffset` ahead of it.

@@ -11,3 +11,7 @@ void MainMenuCamera::DescribeFields(platform::FieldList& fields) { fields.Add("m
 void MainMenuCamera::Awake() {
   if (!m_Cam) m_Cam = GetComponent<platform::Camera>();
 }
+
+void MainMenuCamera::SetZoningBackground(platform::Color color) {
+  if (platform::Camera* camera = Camera()) camera->m_BackgroundColor = color;
+}

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "core/singletons/SingletonMB.h"
+#include "level/zoning/ZoningView.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
 class Camera;
 }
 
-/// Only exposes its camera, which the background set-up reads; it never moves on its own.
-class MainMenuCamera : public SingletonMB<MainMenuCamera> {
+/// Exposes its camera, which the background set-up reads, and clears to the top colour of the
+/// current level's sky; it never moves on its own.
+class MainMenuCamera : public SingletonMB<MainMenuCamera>, public ZoningMenuBackground {
  public:
   void DescribeFields(platform::FieldList& fields) override;
 
@@ -19,4 +21,6 @@ class MainMenuCamera : public SingletonMB<MainMenuCamera> {
   platform::Ref<platform::Camera> m_Cam;
 
   void Awake() override;
+  /// ZoningMenuBackground: the camera's background colour.
+  void SetZoningBackground(platform::Color color) override;
 };

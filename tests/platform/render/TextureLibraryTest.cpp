@@ -8,6 +8,7 @@
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextDrawing.h"
 #include "platform/render/texture/ImageFile.h"
+#include "platform/render/texture/SkyTextures.h"
 #include "platform/render/texture/TerrainTextures.h"
 
 #include "platform/render/HeadlessGL.h"
@@ -27,7 +28,7 @@ TEST(TextureLibraryTest, BuiltInsAreUploadedOnceEach) {
     TextureLibrary library(device);
     library.CreateBuiltIns();
     const std::vector<std::string> names = library.Names();
-    EXPECT_EQ(names.size(), 24u + TerrainTextures::Pictures().size());
+    EXPECT_EQ(names.size(), 24u + TerrainTextures::Pictures().size() + SkyTextures::Pictures().size());
     EXPECT_EQ(device.LiveTextureCount(), names.size());
     for (const char* name :
          {"white", "disc", "ring", "rounded-box", "node", "worker", "coin", "star", "lock", "arrow",
@@ -38,6 +39,10 @@ TEST(TextureLibraryTest, BuiltInsAreUploadedOnceEach) {
       EXPECT_TRUE(library.Find(name)->handle) << name << " is on the device";
     }
     for (const TerrainTextures::Picture& picture : TerrainTextures::Pictures()) {
+      ASSERT_NE(library.Find(picture.name), nullptr) << picture.name;
+      EXPECT_TRUE(library.Find(picture.name)->handle) << picture.name << " is on the device";
+    }
+    for (const SkyTextures::Picture& picture : SkyTextures::Pictures()) {
       ASSERT_NE(library.Find(picture.name), nullptr) << picture.name;
       EXPECT_TRUE(library.Find(picture.name)->handle) << picture.name << " is on the device";
     }

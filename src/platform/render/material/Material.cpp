@@ -80,6 +80,10 @@ void Material::SetTexture(std::string_view name, TextureHandle texture) {
   property.handle = texture;
 }
 
+void Material::Remove(std::string_view name) {
+  std::erase_if(m_Properties, [&](const MaterialProperty& p) { return p.name == name; });
+}
+
 glm::vec4 Material::TextureTransform(std::string_view name) const {
   const MaterialProperty* st = Find(TransformName(name), MaterialPropertyType::VECTOR);
   return st != nullptr ? st->value : glm::vec4(1.0f, 1.0f, 0.0f, 0.0f);

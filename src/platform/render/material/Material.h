@@ -47,6 +47,8 @@ class Material : public DataAsset {
   void SetTexture(std::string_view name, TextureHandle texture);
   void SetTextureOffset(std::string_view name, glm::vec2 offset);
   void SetTextureScale(std::string_view name, glm::vec2 scale);
+  /// Drops the property of that name (of any type); nothing when there is none.
+  void Remove(std::string_view name);
 
   /// White when missing.
   Color GetColor(std::string_view name) const;

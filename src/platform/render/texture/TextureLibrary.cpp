@@ -3,6 +3,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/texture/ImageFile.h"
+#include "platform/render/texture/SkyTextures.h"
 #include "platform/render/texture/TerrainTextures.h"
 #include "platform/render/texture/TextureFactory.h"
 
@@ -53,6 +54,7 @@ void TextureLibrary::CreateBuiltIns() {
   Add("worker", TextureFactory::Worker(c_ShapeSize), c_Smooth);
   Add("terrain-tile", TextureFactory::TerrainTile(c_TileSize), c_Tiled);
   TerrainTextures::AddBuiltIns(*this);
+  SkyTextures::AddBuiltIns(*this);
   Add("coin", TextureFactory::Coin(c_ShapeSize), c_Smooth);
   Add("star", TextureFactory::Star(c_ShapeSize), c_Smooth);
   Add("lock", TextureFactory::Lock(c_ShapeSize), c_Smooth);
