@@ -2,6 +2,8 @@
 
 #include "DemoScene.h"
 #include "GameSceneSetup.h"
+#include "automation/PowerUpsState.h"
+#include "packages/incremental/IncrementalCurrency.h"
 #include "LevelViewer.h"
 #include "StructuresDemo.h"
 #include "automation/ScriptFile.h"
@@ -260,6 +262,7 @@ void GameApp::PresentFrame() {
 }
 
 void GameApp::ProvideState() {
+  ProvidePowerUpsState();
   StateDump::Provide("frame", [] { return platform::Time::frameCount; });
   StateDump::Provide("time", [] { return platform::Time::time; });
   StateDump::Provide("nodes", []() -> nlohmann::json {
@@ -267,6 +270,7 @@ void GameApp::ProvideState() {
     if (balls == nullptr) return nullptr;
     return PlacedNodes(*balls);
   });
+  StateDump::Provide("coins", [] { return IncrementalFramework::IncrementalCurrency::GetCurrency(); });
   StateDump::Provide("node_supply", []() -> nlohmann::json {
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr) return nullptr;

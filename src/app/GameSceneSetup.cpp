@@ -3,6 +3,7 @@
 #include "core/GameBootstrap.h"
 #include "core/startup/GameScenes.h"
 #include "level/LevelScene.h"
+#include "powerups/PowerUpsScene.h"
 #include "platform/log/Log.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxContents.h"
@@ -19,6 +20,7 @@ void SetUpGameScene(bool sandbox, std::string_view sandboxContent) {
   GameScenes::AddScenePart(&AddStructureToGameScene);
   if (sandbox) {
     GameScenes::AddScenePart(&AddSandboxToGameScene);
+    GameScenes::AddScenePart(&AddPowerUpsToGameScene);
     if (!sandboxContent.empty()) {
       if (const SandboxContent* content = FindSandboxContent(sandboxContent)) {
         GameScenes::AddScenePart(content->add);
@@ -29,6 +31,7 @@ void SetUpGameScene(bool sandbox, std::string_view sandboxContent) {
     }
   } else {
     GameScenes::AddScenePart(&AddLevelToGameScene);
+    GameScenes::AddScenePart(&AddPowerUpsToGameScene);
   }
 }
 

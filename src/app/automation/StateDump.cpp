@@ -18,7 +18,8 @@ const std::vector<std::string>& StateDump::DocumentedKeys() {
   static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "buttons", "level_index",
                                                 "level_hash", "state_hash", "nodes", "node_supply", "checkpoint",
                                                 "goal_reached", "revives", "max_height_m", "coins",
-                                                "current_level", "best_score", "exotic_index", "camera", "fps"};
+                                                "current_level", "best_score", "exotic_index", "camera", "fps",
+                                                "fever_state", "fever_energy", "powerups", "special_powerup"};
   return keys;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/rewards/ChestEvents.h"
 #include "core/rewards/CoinEconomy.h"
+#include "core/rewards/CoinReward.h"
 #include "core/rewards/RewardManager.h"
-#include "platform/math/Rounding.h"
 
 void BonusLevelSettings::Initialize() {
   m_ChestToken = ChestEvents::EventOnChestAnimationComplete().Subscribe(
@@ -12,8 +12,7 @@ void BonusLevelSettings::Initialize() {
 
 void BonusLevelSettings::OnChestAnimationComplete() {
   CoinEconomy& economy = CoinEconomy::Current();
-  const int reward =
-      platform::CeilToInt(static_cast<float>(m_CompletionGoldReward) * economy.GetIncomeValue());
+  const int reward = ScaledCoinReward(m_CompletionGoldReward, economy.GetIncomeValue());
   economy.AddCurrency(reward, -1);
   RewardManager::AddLevelReward(reward);
 }
