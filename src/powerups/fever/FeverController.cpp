@@ -2,6 +2,7 @@
 
 #include "core/phases/FSMManager.h"
 #include "core/remote/RemoteConfigLoader.h"
+#include "level/lifecycle/LevelManager.h"
 #include "platform/assets/AssetField.h"
 #include "platform/scene/FieldList.h"
 #include "powerups/fever/AFeverGenerator.h"
@@ -103,12 +104,23 @@ void FeverController::OnGamePhaseChanged(GamePhase phase) {
       if (FeverActivator* activator = m_Activator.Get()) activator->ClearState();
       break;
     case GamePhase::GAME:
-      SetState(Approximately(m_Energy, m_MaxEnergy) ? EState::FULL : EState::GATHERING);
+      if (IsFirstLevel()) {
+        // The first level teaches building alone: its gauge is hidden, so it gathers nothing
+        // and no column surprises the player.
+        SetState(EState::NONE);
+      } else {
+        SetState(Approximately(m_Energy, m_MaxEnergy) ? EState::FULL : EState::GATHERING);
+      }
       s_OnFeverEnergyChanged().Invoke(*this);
       break;
     default:
       break;
   }
+}
+
+bool FeverController::IsFirstLevel() {
+  const LevelManager* level = LevelManager::Instance();
+  return level != nullptr && level->m_LevelIndex == 0;
 }
 
 const char* ToString(FeverController::EState state) {

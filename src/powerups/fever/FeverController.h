@@ -16,7 +16,7 @@ class FSMManager;
 /// The scene's fever gauge: its generators fill and drain its energy while it gathers; full, it
 /// waits for the activator to use it; used, it cools down until the fever effect ends. Energy
 /// is kept over levels and failures for the run (not saved). With the remote FeverMode off
-/// nothing moves.
+/// nothing moves, nor in the first level, which teaches building alone.
 class FeverController : public SingletonMB<FeverController> {
  public:
   enum class EState : int { NONE = 0, GATHERING = 1, FULL = 2, ACTIVE = 3, COOLDOWN = 4 };
@@ -44,6 +44,8 @@ class FeverController : public SingletonMB<FeverController> {
   void SetState(EState state);
   FeverActivator* Activator() const { return m_Activator.Get(); }
 
+  /// The level in play is the first (index 0), where the fever rests.
+  static bool IsFirstLevel();
   /// |b - a| < max(1e-6 max(|a|, |b|), 8 × the smallest positive float).
   static bool Approximately(float a, float b);
   /// Raised when the energy changes or a level starts.

@@ -41,6 +41,8 @@ class FeverEffect : public platform::Component {
   bool Running() const { return m_FeverRoutine.IsRunning(); }
   /// Nodes the running (or last) effect built.
   int BuiltCount() const { return m_BuiltCount; }
+  /// Listener of the phase-started event: any phase but GAME kills the time-scale tween.
+  void OnPhaseStarted(GamePhase phase);
 
   float m_DelaitBetweenNode = 0.08f;
   float m_HeightOffsetPerNode = 1.6f;
@@ -60,7 +62,6 @@ class FeverEffect : public platform::Component {
   void KillTimeScaleTween(bool complete);
   void Feedback(const std::string& sound, bool start) const;
   void End();
-  void OnPhaseStarted(GamePhase phase);
   int LevelSerial() const;
 
   int m_BuiltCount = 0;
