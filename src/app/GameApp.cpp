@@ -6,6 +6,7 @@
 #include "packages/incremental/IncrementalCurrency.h"
 #include "LevelViewer.h"
 #include "StructuresDemo.h"
+#include "automation/ElementsState.h"
 #include "automation/ScriptFile.h"
 #include "automation/ScriptRunner.h"
 #include "core/CoreState.h"
@@ -263,6 +264,7 @@ void GameApp::PresentFrame() {
 
 void GameApp::ProvideState() {
   ProvidePowerUpsState();
+  ProvideElementsState();
   StateDump::Provide("frame", [] { return platform::Time::frameCount; });
   StateDump::Provide("time", [] { return platform::Time::time; });
   StateDump::Provide("nodes", []() -> nlohmann::json {

@@ -19,7 +19,8 @@ const std::vector<std::string>& StateDump::DocumentedKeys() {
                                                 "level_hash", "state_hash", "nodes", "node_supply", "checkpoint",
                                                 "goal_reached", "revives", "max_height_m", "coins",
                                                 "current_level", "best_score", "exotic_index", "camera", "fps",
-                                                "fever_state", "fever_energy", "powerups", "special_powerup"};
+                                                "fever_state", "fever_energy", "powerups", "special_powerup",
+                                                "links", "buttons_pressed", "water_height", "gravity"};
   return keys;
 }
 

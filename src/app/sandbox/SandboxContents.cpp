@@ -1,5 +1,6 @@
 #include "sandbox/SandboxContents.h"
 
+#include "sandbox/ElementsSandbox.h"
 #include "sandbox/PowerUpsSandbox.h"
 
 #include <iterator>
@@ -10,6 +11,7 @@ namespace {
 // One line a content; each content's function lives in its own file beside this one.
 constexpr SandboxContent c_Contents[] = {
     {"powerups", &AddPowerUpsToSandbox, "one pick-up of each power-up kind within reach of the base"},
+    {"elements", &AddElementsToSandbox, "one of each hazard, force area, moving part and button beside the base"},
 };
 
 }  // namespace
