@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the level content the game reads (assets/Levels, assets/Chunks, assets/LevelSetups,
-assets/Zoning; the terrain looks it names live in assets/Terrain) from the compact descriptions below. Run it from the repository root after
+and the level look they use; the zoning sets are written by tools/author_zoning.py; the terrain looks it names live in assets/Terrain) from the compact descriptions below. Run it from the repository root after
 changing a description and commit the JSON it writes; the game never runs it.
 
 Conventions of the content:
@@ -689,27 +689,7 @@ def managers():
     return m
 
 
-# --- Zoning: one theme per terrain style ---------------------------------------------------------
-THEMES = {
-    # The background's colours, bottom to top.
-    "Meadow": ["#CDEFC2FF", "#A9DDF2FF", "#7FC0EBFF"],
-    "Desert": ["#F6D9A8FF", "#F2C58EFF", "#9FCBE8FF"],
-    "Snow": ["#EEF5FBFF", "#C6DDF0FF", "#7E9FD1FF"],
-    "Basalt": ["#5A4660FF", "#3E3554FF", "#1F2340FF"],
-    "Candy": ["#FFE0F0FF", "#F2C6EBFF", "#C8B6F2FF"],
-}
-
-
-def zoning():
-    z = {}
-    for name, colours in THEMES.items():
-        look = "Terrain/Profiles/" + name
-        z["Zoning/Sets/" + name] = {"type": "ZoningSet", "version": 1, "m_Colors": colours,
-                                    "m_ProceduralSpriteshape": look, "m_ManualSpriteshape": look}
-    z["Zoning/ZoningManager"] = {"version": 1, "name": "ZoningManager", "components": [
-        {"type": "ZoningManager", "fields": {"m_AllZoningSets": ["Zoning/Sets/" + n for n in THEMES],
-                                             "m_ObstacleShape": "Terrain/Profiles/Hazard"}}]}
-    return z
+# The zoning sets, the zoning manager and the sky are written by tools/author_zoning.py.
 
 
 def main():
@@ -718,7 +698,7 @@ def main():
     chunks.update(bonus_chunks())
     for path, data in chunks.items():
         write("Chunks/" + path, data)
-    for group in (shapes(), level_templates(), platforms(), sections(), settings(), setups(), managers(), zoning()):
+    for group in (shapes(), level_templates(), platforms(), sections(), settings(), setups(), managers()):
         for path, data in group.items():
             write(path, data)
     write("Levels/Goal", goal())

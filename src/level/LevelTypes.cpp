@@ -27,7 +27,7 @@
 #include "level/progression/SelfAnalyticsManager.h"
 #include "level/terrain/LevelTerrainTypes.h"
 #include "level/zoning/BackgroundLine.h"
-#include "level/zoning/SkyZoningObject.h"
+#include "core/zoning/SkyZoningObject.h"
 #include "level/zoning/UVScrolling.h"
 #include "level/zoning/ZoningManager.h"
 #include "level/zoning/ZoningSet.h"
@@ -71,7 +71,6 @@ void RegisterLevelTypes() {
   LevelComponent<PowerUpAdditionalElements>("PowerUpAdditionalElements");
   LevelComponent<ZoningManager>("ZoningManager");
   LevelComponent<BackgroundLine>("BackgroundLine");
-  LevelComponent<SkyZoningObject>("SkyZoningObject");
   LevelComponent<UVScrolling>("UVScrolling");
   LevelComponent<ProgressionManager>("ProgressionManager");
   LevelComponent<SelfAnalyticsManager>("SelfAnalyticsManager");

@@ -3,7 +3,7 @@
 
 #include "core/config/GameConfig.h"
 #include "level/zoning/BackgroundLine.h"
-#include "level/zoning/SkyZoningObject.h"
+#include "core/zoning/SkyZoningObject.h"
 #include "level/zoning/UVScrolling.h"
 #include "level/zoning/ZoningSet.h"
 #include "platform/math/Random.h"

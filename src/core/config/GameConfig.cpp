@@ -1,5 +1,7 @@
 #include "core/config/GameConfig.h"
 
+#include "core/zoning/SkyZoningObject.h"
+
 #include "platform/scene/CurveField.h"
 #include "platform/scene/ColorField.h"
 #include "platform/assets/AssetField.h"
@@ -36,6 +38,8 @@ bool IsStrictlyIncreasing(const platform::AnimationCurve& curve) {
 }  // namespace
 
 void GameConfig::DescribeFields(platform::FieldList& fields) {
+  // The sky bands' templates carry SkyZoningObject: it must be known before they are read.
+  SkyZoningObject::EnsureRegistered();
   fields.Add("m_SuccessViewShowDelay", m_SuccessViewShowDelay);
   fields.Add("m_UnitToMeterCurve", m_UnitToMeterCurve);
   fields.Add("m_SkyZoningConfig", m_SkyZoningConfig);

@@ -23,7 +23,7 @@ class Darkness : public SingletonMB<Darkness> {
  public:
   /// The layer the lights are drawn on.
   static constexpr const char* c_LightLayer = "Light";
-  static constexpr int c_DefaultLightLayer = 11;
+  static constexpr int c_DefaultLightLayer = 12;
   /// The mask's pixels per screen pixel: the lights are soft, half the resolution shows no step.
   static constexpr float c_MaskScale = 0.5f;
 
@@ -40,7 +40,7 @@ class Darkness : public SingletonMB<Darkness> {
 
   /// Brings the mask camera to the main camera's view and the material to this frame's values.
   void SyncMask();
-  /// The layer index lights are drawn on ("Light", or 11 when no layer carries the name).
+  /// The layer index lights are drawn on ("Light", or 12 when no layer carries the name).
   static int LightLayer();
 
   platform::Ref<platform::Camera> m_MaskCam;

@@ -8,7 +8,7 @@
 #include "level/generation/ProceduralLevel.h"
 #include "level/lifecycle/LevelManager.h"
 #include "level/zoning/BackgroundLine.h"
-#include "level/zoning/SkyZoningObject.h"
+#include "core/zoning/SkyZoningObject.h"
 #include "level/zoning/ZoningSet.h"
 #include "level/zoning/ZoningView.h"
 #include "platform/assets/AssetField.h"

@@ -55,6 +55,7 @@ void Ball::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_FireParticles", m_FireParticles);
   fields.Add("m_SmokeParticlesPrefab", m_SmokeParticlesPrefab);
   fields.Add("m_FeverNode", m_FeverNode);
+  fields.Add("m_LightGlow", m_LightGlow);
   fields.Add("m_Sticking", m_Sticking);
   fields.Add("m_MaterialName", m_MaterialName);
   fields.Add("m_MaterialTagline", m_MaterialTagline);
@@ -90,6 +91,7 @@ void Ball::Awake() {
   if (platform::ParticleEmitter* fire = m_FireParticles.Get()) fire->gameObject().SetActive(false);
   m_CurrentMesh.Reset();
 
+  if (platform::SceneObject* glow = m_LightGlow.Get()) glow->SetActive(Darkness::Enabled());
   if (Darkness::Enabled() && !m_LightSprite.empty()) {
     m_InitialSprite = m_LightSprite;
     SetSprite(m_LightSprite);

@@ -119,6 +119,8 @@ class Ball : public platform::Component {
   platform::Ref<platform::ParticleEmitter> m_FireParticles;
   TemplateAsset m_SmokeParticlesPrefab;
   platform::Ref<platform::SceneObject> m_FeverNode;
+  /// The soft disc the darkness's mask camera sees (on the "Light" layer); shown in dark levels only.
+  platform::Ref<platform::SceneObject> m_LightGlow;
   /// Freezes on touching anything solid that is not a goal node.
   bool m_Sticking = false;
   std::string m_MaterialName;

@@ -24,6 +24,9 @@ class SkyZoningObject : public platform::Component {
   void Play();
 
   float Size() const { return m_Size; }
+  /// Registers the type by name if nothing has yet: the configuration's sky bands name it in
+  /// their templates, whichever program loads them.
+  static bool EnsureRegistered();
   bool IsWaiting() const { return m_Waiting; }
 
   /// Height it takes up in its band, world units.

@@ -1,5 +1,5 @@
 /// @file SkyZoningObject: the delayed start of a sky object's clip.
-#include "level/zoning/SkyZoningObject.h"
+#include "core/zoning/SkyZoningObject.h"
 
 #include "platform/log/Log.h"
 #include "platform/render/components/LoopAnimation.h"
@@ -11,6 +11,12 @@
 #include <cmath>
 
 REGISTER_COMPONENT(SkyZoningObject);
+
+bool SkyZoningObject::EnsureRegistered() {
+  if (!platform::ComponentRegistry::IsRegistered("SkyZoningObject"))
+    platform::ComponentRegistry::Register<SkyZoningObject>("SkyZoningObject");
+  return true;
+}
 
 void SkyZoningObject::Awake() {
   m_Animation = gameObject().GetComponentInChildren<platform::LoopAnimation>(true);
