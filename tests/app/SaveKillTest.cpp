@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -215,7 +216,14 @@ TEST(SaveKillTest, TheGameKilledWhileWinningKeepsItsProgress) {
   int previous = 0;
   for (int kill = 1; kill <= c_GameKills; ++kill) {
     platform::testing::GameRunOptions options;
-    options.onLine = [](std::string_view line) { return line.find("Won level") != std::string_view::npos; };
+    // The kill waits for a win that moved the saved level past the last run's: an exotic level's
+    // win moves only the exotic levels on, and a loaded machine may win just that one in time.
+    options.onLine = [previous](std::string_view line) {
+      constexpr std::string_view c_Saved = "the saved level is ";
+      if (line.find("Won level") == std::string_view::npos) return false;
+      const size_t at = line.find(c_Saved);
+      return at != std::string_view::npos && std::atoi(std::string(line.substr(at + c_Saved.size())).c_str()) > previous;
+    };
     options.endSignal = SIGKILL;
     options.endDelay = std::chrono::milliseconds(delayMs(random));
     const auto run = platform::testing::RunGame(
