@@ -159,13 +159,13 @@ def wind(ids, x, y, w=5.0, h=6.0, force=(-6.0, 0.0), patterns=None, pause=0.0, n
                [sprite("Tint", "rounded-box", (w, h), "#CFE8FF1C", 1, "Terrain", sliced=True),
                 obj("Streaks", edge, 0, [comp(
                     "ParticleEmitter", streaks, m_SortingLayerName="Effects", m_SortingOrder=0, m_PlayOnAwake=True,
-                    m_Looping=True, m_Duration=2.0, m_RateOverTime=18, m_StartLifetimeMin=w / 7.0,
-                    m_StartLifetimeMax=w / 5.0, m_StartSpeedMin=5.0, m_StartSpeedMax=7.0, m_StartSizeMin=0.06,
-                    m_StartSizeMax=0.12, m_StartColor="#FFFFFFB0",
+                    m_Looping=True, m_Duration=2.0, m_RateOverTime=30, m_StartLifetimeMin=w / 7.0,
+                    m_StartLifetimeMax=w / 5.0, m_StartSpeedMin=5.0, m_StartSpeedMax=7.0, m_StartSizeMin=0.1,
+                    m_StartSizeMax=0.2, m_StartColor="#FFFFFFB0",
                     m_ColorOverLifetime=[{"time": 0, "color": "#FFFFFF00"}, {"time": 0.2, "color": "#FFFFFFCC"},
                                          {"time": 0.8, "color": "#FFFFFFCC"}, {"time": 1, "color": "#FFFFFF00"}],
                     m_Shape="Cone", m_ConeAngle=4, m_Radius=r2(h / 2 - 0.3), m_SimulationSpace="World",
-                    m_MaxParticles=200)], rot=180 if force[0] < 0 else 0)],
+                    m_MaxParticles=200)], rot=90 if force[0] < 0 else -90)],
                layer=IGNORE_RAYCAST)
 
 
@@ -175,11 +175,12 @@ def gust_patterns():
             [[0, 0, 0, 0], [0.3, 1, 0, 0], [0.6, 0.2, 0, 0], [0.9, 1, 0, 0], [1.4, 0, 0, 0]]]
 
 
-def water(ids, x, start=-2.0, width=10.0, depth=10.0, speed=5.0, paused=False, name="Water"):
+def water(ids, x, start=-2.0, width=10.0, depth=10.0, speed=5.0, extra=5.0, paused=False, name="Water"):
     """Rising water: a translucent blue body with a light surface line."""
     picture = ids()
     return obj(name, x, 0, [comp("Water", m_WaterGraphics=picture, m_WaterStartHeight=r2(start),
                                  m_WaterDepth=r2(depth), m_WaterWidth=r2(width), m_WaterMinSpeed=r2(speed),
+                                 m_WaterSpeedIncreaseByDistance=r2(extra),
                                  m_StartPaused=paused)],
                [obj("Body", 0, 0, [comp("SpriteRenderer", picture, m_Sprite="white", m_Color="#3A8DDE80",
                                         m_Size=[1, 1], m_SortingLayerName="Effects", m_SortingOrder=-2)]),
@@ -297,16 +298,16 @@ def rotating_arm(ids, x, y, length=3.0, angle=70.0, duration=2.5, start_active=T
             slab_looks(length, 0.36, PLATFORM, PLATFORM_RIM))])
 
 
-def door(ids, x, y_closed, y_open, w=0.5, h=2.4, ident=None, name="Door"):
-    """A gate slab and its two marks; activation closes it."""
+def door(ids, x, y, open_offset, w=0.5, h=2.4, ident=None, name="Door"):
+    """A gate slab closed at (x, y) and open at (x, y) + open_offset; activation closes it."""
     opened, closed = ids(), ids()
-    return obj(name, x, 0, children=[
-        obj("Open", 0, y_open, ident=opened), obj("Closed", 0, y_closed, ident=closed),
-        obj("Slab", 0, y_closed, [body(), comp("BoxCollider2D", m_Size=[r2(w), r2(h)]),
-                                  comp("Door", ident, m_OpenPos=opened, m_ClosePos=closed, m_OpenDuration=0.7,
-                                       m_MovementCurve=EASE_IN_OUT)],
-            slab_looks(w, h, SLATE, SLATE_RIM) + [sprite("Band", "rounded-box", (w * 0.7, 0.12), "#FFFFFF30", 8,
-                                                         y=h * 0.25, sliced=True)])])
+    return obj(name, x, y, children=[
+        obj("Open", open_offset[0], open_offset[1], ident=opened), obj("Closed", 0, 0, ident=closed),
+        obj("Slab", 0, 0, [body(), comp("BoxCollider2D", m_Size=[r2(w), r2(h)]),
+                           comp("Door", ident, m_OpenPos=opened, m_ClosePos=closed, m_OpenDuration=0.7,
+                                m_MovementCurve=EASE_IN_OUT)],
+            slab_looks(w, h, SLATE, SLATE_RIM) + [sprite("Band", "rounded-box", (max(w * 0.7, 0.1), 0.12), "#FFFFFF30",
+                                                         8, y=h * 0.25, sliced=True)])])
 
 
 def opens(target, delay=0.0):
@@ -386,11 +387,11 @@ def sandbox():
         water(ids, -11.0, start=0.6, width=4.2, depth=0.6, paused=True, name="WaterTank"),
         sprite("TankWallLeft", "rounded-box", (0.3, 5.0), "#BFD6E6AA", 4, x=-13.25, y=2.5, sliced=True),
         sprite("TankWallRight", "rounded-box", (0.3, 5.0), "#BFD6E6AA", 4, x=-8.75, y=2.5, sliced=True),
-        door(ids, -7.0, 1.2, 3.9, ident=gate, name="Gate"),
+        door(ids, -7.0, 1.2, (0.0, 2.7), ident=gate, name="Gate"),
         physical_button(ids, -4.0, 0.1, [opens(gate)], name="GateButton"),
         balloon_dispenser(ids, -5.2, 4.6),
         jelly_pad(ids, -4.4, 7.8, name="JellyPad"),
-        hook(ids, -1.4, 13.0),
+        hook(ids, -1.0, 6.2),
         lethal_bar(ids, 4.3, 0.9, 1.8, name="LethalBar"),
         saw(ids, 6.6, 2.4, name="Saw"),
         fire_pad(ids, 8.8, 0.15, name="FirePad"),

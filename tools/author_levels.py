@@ -17,6 +17,8 @@ import math
 import os
 import random
 
+import author_elements as el
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # --- Looks ---------------------------------------------------------------------------------------
@@ -297,6 +299,141 @@ def vertical_chunks():
     return c
 
 
+def element_chunks():
+    """Chunks with the level elements, one kind brought in at a time over the level ranges:
+    lethal pieces from 3, moving platforms and arms from 8, wind from 10, gates and their
+    buttons from 12, fire and jelly from 15, hooks and balloon posts from 20."""
+    c = {}
+    E = "Elements/"
+
+    def ids():
+        return el.Ids()
+
+    # Lethal pieces (from 3): red bars on shelves and saws at the sides, the middle kept open.
+    i = ids()
+    c[E + "LethalShelf"] = chunk("LethalShelf", 9, [ledge(-1, 4.0, 2.2, 1.0, 401),
+                                                     el.lethal_bar(i, -2.9, 4.65, 1.6)], 3, 0,
+                                 [spots(MN, [(1.8, 4.5)])])
+    i = ids()
+    c[E + "LethalShelfRight"] = chunk("LethalShelfRight", 9, [ledge(1, 4.0, 2.2, 1.0, 402),
+                                                               el.lethal_bar(i, 2.9, 4.65, 1.6)], 3, 0,
+                                      [spots(MN, [(-1.8, 4.5)])])
+    i = ids()
+    c[E + "SawLeft"] = chunk("SawLeft", 9, [el.saw(i, -3.6, 4.5, 0.9)], 3, 0, [spots(CU, [(1.5, 5.0)])])
+    i = ids()
+    c[E + "SawRight"] = chunk("SawRight", 9, [el.saw(i, 3.6, 4.5, 0.9)], 3, 0, [spots(CU, [(-1.5, 5.0)])])
+    i = ids()
+    c[E + "TwinBars"] = chunk("TwinBars", 12, [el.lethal_bar(i, -3.3, 3.5, 2.2, rot=25),
+                                                el.lethal_bar(i, 3.3, 8.0, 2.2, rot=-25)], 6, 0,
+                              [spots(MN, [(0.0, 6.0)])])
+    i = ids()
+    c[E + "SawShelves"] = chunk("SawShelves", 12, [ledge(-1, 3.0, 1.8, 1.0, 403), ledge(1, 8.0, 1.8, 1.0, 404),
+                                                    el.saw(i, -2.4, 5.2, 0.7), el.saw(i, 2.4, 10.0, 0.7)], 6, 0,
+                                [spots(MN, [(1.6, 3.6), (-1.6, 8.6)])])
+    # Moving platforms and arms (from 8): something to lean on that does not stay put.
+    i = ids()
+    c[E + "SlidingShelf"] = chunk("SlidingShelf", 10, [el.moving_platform(i, -2.6, 4.0, target=(2.2, 0.0), duration=3.5)],
+                                  8, 0, [spots(MN, [(2.4, 6.0)])])
+    i = ids()
+    c[E + "LiftLeft"] = chunk("LiftLeft", 12, [el.moving_platform(i, -3.0, 2.5, w=2.0, target=(0.0, 6.0), duration=4.0)],
+                              8, 0, [spots(CU, [(-3.0, 10.5)])])
+    i = ids()
+    c[E + "LiftRight"] = chunk("LiftRight", 12, [el.moving_platform(i, 3.0, 2.5, w=2.0, target=(0.0, 6.0), duration=4.0)],
+                               8, 0, [spots(CU, [(3.0, 10.5)])])
+    i = ids()
+    c[E + "SwingArm"] = chunk("SwingArm", 10, [wall(-1, 1.0, 9.0, 3.6, 405), el.rotating_arm(i, -2.0, 5.0, 3.0, 55.0, 3.0)],
+                              8, 0, [spots(MN, [(2.0, 5.0)])])
+    i = ids()
+    c[E + "TwinArms"] = chunk("TwinArms", 12, [el.rotating_arm(i, -2.4, 3.5, 2.6, 50.0, 2.8),
+                                                el.rotating_arm(i, 2.4, 8.5, 2.6, -50.0, 2.8)], 10, 0,
+                              [spots(MN, [(0.0, 6.0)])])
+    i = ids()
+    c[E + "Shuttle"] = chunk("Shuttle", 10, [el.moving_platform(i, -2.0, 5.0, w=2.6, target=(4.0, 0.0), duration=5.0)],
+                             10, 0, [spots(CU, [(0.0, 7.5)])])
+    # Wind (from 10): constant breezes and gusts that come in patterns.
+    i = ids()
+    c[E + "BreezeLeft"] = chunk("BreezeLeft", 10, [el.wind(i, 0.0, 5.0, 9.0, 8.0, (-3.0, 0.0))], 10, 0,
+                                [spots(MN, [(2.5, 5.0)])])
+    i = ids()
+    c[E + "BreezeRight"] = chunk("BreezeRight", 10, [el.wind(i, 0.0, 5.0, 9.0, 8.0, (3.0, 0.0))], 10, 0,
+                                 [spots(MN, [(-2.5, 5.0)])])
+    i = ids()
+    c[E + "GustsLeft"] = chunk("GustsLeft", 12, [ledge(1, 3.0, 1.6, 1.0, 406),
+                                                  el.wind(i, 0.0, 6.5, 9.0, 9.0, (-5.0, 0.0), el.gust_patterns(), 1.2)],
+                               12, 0, [spots(CU, [(0.0, 8.0)])])
+    i = ids()
+    c[E + "GustsRight"] = chunk("GustsRight", 12, [ledge(-1, 3.0, 1.6, 1.0, 407),
+                                                    el.wind(i, 0.0, 6.5, 9.0, 9.0, (5.0, 0.0), el.gust_patterns(), 1.2)],
+                                12, 0, [spots(CU, [(0.0, 8.0)])])
+    # Gates (from 12): a slab across the way, opened by a cap, a pad or a fixing point.
+    i = ids()
+    gate = i()
+    c[E + "GateCap"] = chunk("GateCap", 12, [slab(-6.5, -1.7, 5.6, 6.6, 408), slab(1.7, 6.5, 5.6, 6.6, 409),
+                                              el.door(i, 0.0, 6.1, (3.6, 0.0), w=3.4, h=0.5, ident=gate),
+                                              el.physical_button(i, -2.6, 1.0, [el.opens(gate)])], 12, 0,
+                             [spots(MN, [(2.5, 3.0)])])
+    i = ids()
+    gate = i()
+    c[E + "GatePad"] = chunk("GatePad", 12, [slab(-6.5, -1.7, 6.0, 7.0, 410), slab(1.7, 6.5, 6.0, 7.0, 411),
+                                              el.door(i, 0.0, 6.5, (-3.6, 0.0), w=3.4, h=0.5, ident=gate),
+                                              el.trigger_button(i, 3.0, 3.5, [el.opens(gate)])], 12, 0,
+                             [spots(MN, [(-2.5, 3.0)])])
+    i = ids()
+    gate = i()
+    c[E + "GatePoint"] = chunk("GatePoint", 12, [slab(-6.5, -1.7, 6.0, 7.0, 412), slab(1.7, 6.5, 6.0, 7.0, 413),
+                                                  el.door(i, 0.0, 6.5, (3.6, 0.0), w=3.4, h=0.5, ident=gate),
+                                                  el.fixing_button(i, -3.0, 4.0, [el.opens(gate)])], 12, 0,
+                               [spots(CU, [(2.5, 3.5)])])
+    i = ids()
+    gate, second = i(), i()
+    c[E + "DoubleGate"] = chunk("DoubleGate", 16, [
+        slab(-6.5, -1.7, 5.0, 6.0, 414), slab(1.7, 6.5, 5.0, 6.0, 415),
+        el.door(i, 0.0, 5.5, (3.6, 0.0), w=3.4, h=0.5, ident=gate),
+        el.trigger_button(i, -3.0, 3.0, [el.opens(gate)]),
+        slab(-6.5, -1.7, 12.0, 13.0, 416), slab(1.7, 6.5, 12.0, 13.0, 417),
+        el.door(i, 0.0, 12.5, (-3.6, 0.0), w=3.4, h=0.5, ident=second),
+        el.fixing_button(i, 3.0, 9.5, [el.opens(second)])], 14, 0, [spots(MN, [(0.0, 9.0)])])
+    # Fire and jelly (from 15): a brazier to keep away from, a pad that holds what touches it.
+    i = ids()
+    c[E + "Brazier"] = chunk("Brazier", 9, [ledge(-1, 3.5, 2.2, 1.0, 418), el.fire_pad(i, -2.9, 4.15, 1.6)], 15, 0,
+                             [spots(MN, [(2.0, 4.5)])])
+    i = ids()
+    c[E + "JellyLedge"] = chunk("JellyLedge", 9, [ledge(1, 3.5, 2.2, 1.0, 419), el.jelly_pad(i, 2.9, 4.2, 1.6)], 15, 0,
+                                [spots(MN, [(-2.0, 4.5)])])
+    i = ids()
+    c[E + "FireAndJelly"] = chunk("FireAndJelly", 12, [ledge(-1, 3.0, 2.0, 1.0, 420), ledge(1, 8.0, 2.0, 1.0, 421),
+                                                        el.fire_pad(i, -3.1, 3.65, 1.4),
+                                                        el.jelly_pad(i, 3.1, 8.7, 1.4)], 15, 0,
+                                [spots(MN, [(0.0, 5.5)])])
+    i = ids()
+    c[E + "JellySteps"] = chunk("JellySteps", 12, [el.jelly_pad(i, -2.8, 3.0, 1.8), el.jelly_pad(i, 2.8, 7.0, 1.8)],
+                                17, 0, [spots(CU, [(0.0, 9.5)])])
+    # Hooks and balloons (from 20): a hook to swing from, posts whose balloons lift a node.
+    i = ids()
+    c[E + "HookCenter"] = chunk("HookCenter", 12, [el.hook(i, 0.0, 11.5, links=5)], 20, 0, [spots(MN, [(2.5, 4.0)])])
+    i = ids()
+    c[E + "HookLeft"] = chunk("HookLeft", 12, [wall(1, 1.0, 11.0, 3.4, 422), el.hook(i, -2.2, 11.5, links=4)], 20, 0,
+                              [spots(MN, [(1.5, 5.0)])])
+    i = ids()
+    c[E + "HookRight"] = chunk("HookRight", 12, [wall(-1, 1.0, 11.0, 3.4, 423), el.hook(i, 2.2, 11.5, links=4)], 20, 0,
+                               [spots(MN, [(-1.5, 5.0)])])
+    i = ids()
+    c[E + "BalloonPost"] = chunk("BalloonPost", 10, [el.balloon_dispenser(i, -2.6, 3.0, 3)], 20, 0,
+                                 [spots(CU, [(2.0, 7.0)])])
+    i = ids()
+    c[E + "BalloonPostRight"] = chunk("BalloonPostRight", 10, [el.balloon_dispenser(i, 2.6, 3.0, 3)], 20, 0,
+                                      [spots(CU, [(-2.0, 7.0)])])
+    i = ids()
+    c[E + "BalloonLedge"] = chunk("BalloonLedge", 12, [ledge(-1, 6.0, 2.2, 1.0, 424),
+                                                        el.balloon_dispenser(i, -2.9, 7.4, 2),
+                                                        el.saw(i, 3.4, 8.5, 0.7)], 22, 0,
+                                  [spots(MN, [(1.0, 4.0)])])
+    # Rising water: the first chunk of the flooded setups.
+    i = ids()
+    c[E + "Flood"] = chunk("Flood", 2, [el.water(i, 0.0, start=-7.0, width=12.0, depth=8.0, speed=0.3, extra=1.0)], 0, 0)
+    return c
+
+
 def horizontal_chunk(name, width, pieces, min_level=0, slots=(), specials=(), anchors=(), look=GRASS):
     """A chunk of a sideways level: its origin is the middle of its width at y = 0; the ground's
     top runs at y = -15, the height of the level templates' ground."""
@@ -533,7 +670,7 @@ def sections():
                                             [-0.7, 0.7], [2.2, 3.2], [2.6, 3.4], 0.35, 0.0)
     s["LevelSetups/Sections/Planks"] = rules(12, 0, [14, 22], "LevelSetups/Platforms/Plank", [0.75, 0.95],
                                              [-0.6, 0.6], [1.6, 2.6], [2.8, 3.6], 0.3, 0.0)
-    s["LevelSetups/Sections/Hazard"] = rules(30, 0, [16, 24], "LevelSetups/Platforms/Slab", [0.8, 1.1],
+    s["LevelSetups/Sections/Hazard"] = rules(10, 0, [16, 24], "LevelSetups/Platforms/Slab", [0.8, 1.1],
                                              [-0.7, 0.7], [2.0, 3.2], [3.0, 3.8], 0.3, 0.2)
     s["LevelSetups/Sections/Tight"] = rules(70, 0, [18, 26], "LevelSetups/Platforms/Rock", [0.9, 1.2],
                                             [-0.8, 0.8], [1.6, 2.6], [3.2, 4.0], 0.45, 0.3)
@@ -584,6 +721,17 @@ EXPERT = ["Expert/Labyrinth", "Expert/Gauntlet", "Expert/Teeth", "Expert/Crown"]
 HORIZONTAL = ["Horizontal/Meadow", "Horizontal/Gap", "Horizontal/Boulder", "Horizontal/Steps", "Horizontal/Pit",
               "Horizontal/LowCeiling"]
 BONUS = ["Bonus/CoinShelves", "Bonus/CoinRing", "Bonus/Cloudsteps"]
+# The element chunks (element_chunks), by kind; each chunk's own minimum level brings it in.
+LETHAL = ["Elements/LethalShelf", "Elements/LethalShelfRight", "Elements/SawLeft", "Elements/SawRight",
+          "Elements/TwinBars", "Elements/SawShelves"]
+MOVING = ["Elements/SlidingShelf", "Elements/LiftLeft", "Elements/LiftRight", "Elements/SwingArm",
+          "Elements/TwinArms", "Elements/Shuttle"]
+WIND = ["Elements/BreezeLeft", "Elements/BreezeRight", "Elements/GustsLeft", "Elements/GustsRight"]
+GATES = ["Elements/GateCap", "Elements/GatePad", "Elements/GatePoint", "Elements/DoubleGate"]
+FIRE = ["Elements/Brazier", "Elements/JellyLedge", "Elements/FireAndJelly", "Elements/JellySteps"]
+CARRY = ["Elements/HookCenter", "Elements/HookLeft", "Elements/HookRight", "Elements/BalloonPost",
+         "Elements/BalloonPostRight", "Elements/BalloonLedge"]
+ELEMENTS = LETHAL + MOVING + WIND + GATES + FIRE + CARRY
 
 
 def setups():
@@ -599,29 +747,29 @@ def setups():
                                               forced=["Levels/Prebuilt/FirstSteps"],
                                               extra_fields={"m_AddedCheckpointHeight": -20})
     # List 2, the default: chunks with anchors for mechanisms and hazards, and platform runs.
-    s["LevelSetups/List2/Foothills"] = setup("ProceduralLevel", "", 1, 10, 40, 4, 0.6, GENTLE + MEDIUM[:4],
+    s["LevelSetups/List2/Foothills"] = setup("ProceduralLevel", "", 1, 10, 40, 4, 0.6, GENTLE + MEDIUM[:4] + LETHAL + MOVING,
                                              ["Steps", "Drift"], forced=["Levels/Prebuilt/FirstClimb"])
-    s["LevelSetups/List2/Ridge"] = setup("ProceduralLevel", "", 10, 40, 50, 3, 0.55, GENTLE + MEDIUM,
-                                         ["Steps", "Drift", "Planks"])
-    s["LevelSetups/List2/Peaks"] = setup("ProceduralLevel", "", 40, 100, 70, 3, 0.5, MEDIUM + HARD,
+    s["LevelSetups/List2/Ridge"] = setup("ProceduralLevel", "", 10, 40, 50, 3, 0.55, GENTLE + MEDIUM + ELEMENTS,
+                                         ["Steps", "Drift", "Planks", "Hazard"])
+    s["LevelSetups/List2/Peaks"] = setup("ProceduralLevel", "", 40, 100, 70, 3, 0.5, MEDIUM + HARD + ELEMENTS,
                                          ["Drift", "Planks", "Hazard"], first="Chunks/Medium/Gate")
-    s["LevelSetups/List2/Summit"] = setup("ProceduralLevel", "", 100, 0, 90, 3, 0.5, MEDIUM[6:] + HARD + EXPERT,
+    s["LevelSetups/List2/Summit"] = setup("ProceduralLevel", "", 100, 0, 90, 3, 0.5, MEDIUM[6:] + HARD + EXPERT + ELEMENTS,
                                           ["Planks", "Hazard", "Tight"], power=(14, 20))
     # List 1: shorter climbs, more chunks.
-    s["LevelSetups/List1/Short"] = setup("ProceduralLevel", "", 0, 25, 34, 3, 0.7, GENTLE + MEDIUM,
-                                         ["Steps", "Drift"], power=(10, 15))
-    s["LevelSetups/List1/Brisk"] = setup("ProceduralLevel", "", 25, 0, 55, 2, 0.65, MEDIUM + HARD + EXPERT,
-                                         ["Planks", "Hazard", "Tight"], power=(12, 16))
+    s["LevelSetups/List1/Short"] = setup("ProceduralLevel", "", 0, 25, 34, 3, 0.7, GENTLE + MEDIUM + ELEMENTS,
+                                         ["Steps", "Drift", "Hazard"], power=(10, 15))
+    s["LevelSetups/List1/Brisk"] = setup("ProceduralLevel", "", 25, 0, 55, 2, 0.65, MEDIUM + HARD + EXPERT + ELEMENTS,
+                                         ["Planks", "Hazard", "Tight"], power=(12, 16), first="Chunks/Elements/Flood")
     # List 0: mostly platform runs, the calm chunks only.
-    s["LevelSetups/List0/Calm"] = setup("ProceduralLevel", "", 0, 30, 40, 3, 0.3, GENTLE,
+    s["LevelSetups/List0/Calm"] = setup("ProceduralLevel", "", 0, 30, 40, 3, 0.3, GENTLE + LETHAL + MOVING,
                                         ["Steps", "Drift", "Planks"])
-    s["LevelSetups/List0/Climb"] = setup("ProceduralLevel", "", 30, 0, 60, 2, 0.3, GENTLE[:6] + MEDIUM[:6],
+    s["LevelSetups/List0/Climb"] = setup("ProceduralLevel", "", 30, 0, 60, 2, 0.3, GENTLE[:6] + MEDIUM[:6] + ELEMENTS,
                                          ["Drift", "Planks", "Hazard"])
     # The exotic levels, played between the ordinary ones.
     s["LevelSetups/Exotic/Cavern"] = setup("ExoticLevel", "THE CAVERN", 0, 0, 60, 0, 1.0, MEDIUM + HARD[:4], [],
                                            settings_="LevelSetups/Settings/Exotic",
                                            forced=["Levels/Prebuilt/Cavern"],
-                                           extra_fields={"gameObjectToAddToTheScene": "LevelSetups/Exotic/Crystals",
+                                           extra_fields={"gameObjectToAddToTheScene": "LevelSetups/Exotic/FloodedCavern",
                                                          "m_LevelIcon": "star"})
     s["LevelSetups/Exotic/Crossing"] = setup("HorizontalLevel", "THE CROSSING", 0, 0, 46, 1, 1.0, HORIZONTAL, [],
                                              margin=(0, 1), start_chunk=6, start_level=0,
@@ -630,7 +778,7 @@ def setups():
                                                            "m_CameraOffset": 3.0})
     s["LevelSetups/Exotic/SkyGarden"] = setup("BonusLevel", "SKY GARDEN", 0, 0, 0, 0, 0.7, BONUS, ["Steps"],
                                               settings_="LevelSetups/Settings/Bonus",
-                                              extra_fields={"gameObjectToAddToTheScene": None, "m_LevelIcon": "coin",
+                                              extra_fields={"gameObjectToAddToTheScene": "Elements/LowGravity", "m_LevelIcon": "coin",
                                                             "m_LevelHeight": {"m_MinMaxValue": [50, 90],
                                                                               "m_MinMaxRequirement": [10, 150]}})
     return s
@@ -696,6 +844,7 @@ def main():
     chunks = vertical_chunks()
     chunks.update(horizontal_chunks())
     chunks.update(bonus_chunks())
+    chunks.update(element_chunks())
     for path, data in chunks.items():
         write("Chunks/" + path, data)
     for group in (shapes(), level_templates(), platforms(), sections(), settings(), setups(), managers()):
@@ -703,6 +852,10 @@ def main():
             write(path, data)
     write("Levels/Goal", goal())
     write("LevelSetups/Exotic/Crystals", crystals())
+    # The cavern floods: its crystals and a slow water rising from below its start.
+    write("LevelSetups/Exotic/FloodedCavern", {"version": 1, "name": "FloodedCavern", "children": [
+        {k: v for k, v in crystals().items() if k != "version"},
+        el.water(el.Ids(), 0.0, start=-8.0, width=12.0, depth=8.0, speed=0.25, extra=0.8, name="Flood")]})
     write("Levels/Prebuilt/FirstSteps", prebuilt("FirstSteps", [(("Gentle/Pebbles", 0), chunks["Gentle/Pebbles"])]))
     write("Levels/Prebuilt/FirstClimb", prebuilt("FirstClimb", [
         (("Gentle/LedgeLeft", 0), chunks["Gentle/LedgeLeft"]),

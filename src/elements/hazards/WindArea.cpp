@@ -87,9 +87,10 @@ void WindArea::SetForceFactor(float factor) {
   platform::ParticleEmitter* streaks = m_WindParticles.Get();
   if (streaks == nullptr) return;
   const float g = std::clamp(std::abs(factor), 0.0f, 1.0f);
-  // The streaks fly along the force, as fast and as many as its share of the full force.
+  // The streaks fly along the force, as fast and as many as its share of the full force (the
+  // emitter sends its particles along its own +y).
   if (glm::dot(force, force) > 0.0f)
-    streaks->transform().SetRotationZ(glm::degrees(std::atan2(force.y, force.x)));
+    streaks->transform().SetRotationZ(glm::degrees(std::atan2(force.y, force.x)) - 90.0f);
   streaks->m_StartSpeedMin = g * m_ParticleMinMaxSpeed.x;
   streaks->m_StartSpeedMax = g * m_ParticleMinMaxSpeed.y;
   streaks->m_RateOverTime = g * m_BaseEmission;
