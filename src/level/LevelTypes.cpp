@@ -26,6 +26,7 @@
 #include "level/progression/ProgressionManager.h"
 #include "level/progression/SelfAnalyticsManager.h"
 #include "level/terrain/LevelTerrainTypes.h"
+#include "level/composition/LevelComposition.h"
 #include "level/zoning/BackgroundLine.h"
 #include "core/zoning/SkyZoningObject.h"
 #include "level/zoning/UVScrolling.h"
@@ -71,6 +72,7 @@ void RegisterLevelTypes() {
   LevelComponent<PowerUpAdditionalElements>("PowerUpAdditionalElements");
   LevelComponent<ZoningManager>("ZoningManager");
   LevelComponent<BackgroundLine>("BackgroundLine");
+  LevelComponent<LevelComposition>("LevelComposition");
   LevelComponent<UVScrolling>("UVScrolling");
   LevelComponent<ProgressionManager>("ProgressionManager");
   LevelComponent<SelfAnalyticsManager>("SelfAnalyticsManager");
