@@ -251,8 +251,51 @@ def node_lights():
     return out
 
 
+# --- Composer scenes: bounded levels laid out by the level composer ---------------------------------
+def side(size, holes=(0, 0), max_holes=0, max_grounds=0, regular=False, active=True):
+    return {"m_Active": active, "m_Size": size, "m_MaxHoles": max_holes, "m_MaxGrounds": max_grounds,
+            "m_HoleSize": list(holes), "m_RegularHoles": regular}
+
+
+def composers():
+    """Each is a scene part with a LevelComposition; the debug overlay's Composer actions lay it
+    out, and the composed-level tool writes its layout as a pre-built level."""
+    out = {}
+    # A basalt shaft: a broken floor to climb through, walls with a few gaps, a ceiling with regular
+    # vents the tower must thread to reach a goal up and to the right.
+    out["Composer/BasaltShaft"] = {"version": 1, "name": "BasaltShaft", "components": [
+        {"type": "LevelComposition", "fields": {
+            "m_GeneratorSet": "Terrain/Sets/Basalt", "m_Bounds": [-6.0, 2.0, 12.0, 34.0], "m_Direction": "UPRIGHT",
+            "m_StartToGoalCenter": [0.0, 2.0], "m_StartToGoalDistance": [18.0, 24.0],
+            "m_FloorSettings": side(2.4, (2.5, 3.5), max_holes=2),
+            "m_CeilingSettings": side(2.4, (3.0, 3.4), max_holes=2, regular=True),
+            "m_RightWallSettings": side(2.2, (3.0, 5.0), max_holes=2),
+            "m_LeftWallSettings": side(2.2, (4.0, 6.0), max_holes=1)}}]}
+    # A snow canyon: no ceiling, tall walls broken by ledges' gaps, one wide gap in the floor.
+    out["Composer/SnowCanyon"] = {"version": 1, "name": "SnowCanyon", "components": [
+        {"type": "LevelComposition", "fields": {
+            "m_GeneratorSet": "Terrain/Sets/Snow", "m_Bounds": [-6.5, 2.0, 13.0, 40.0], "m_Direction": "UP",
+            "m_StartToGoalCenter": [0.0, 0.0], "m_StartToGoalDistance": [26.0, 30.0],
+            "m_FloorSettings": side(2.4, (3.0, 4.0), max_holes=1),
+            "m_CeilingSettings": side(1.0, active=False),
+            "m_RightWallSettings": side(2.2, (2.5, 3.0), max_holes=3),
+            "m_LeftWallSettings": side(2.2, (2.5, 3.0), max_holes=3)}}]}
+    return out
+
+
+def composed_setups():
+    """An exotic level whose whole layout is the basalt shaft the composer made
+    (Levels/Prebuilt/ComposedBasaltShaft, written by the composed-level tool, see the tests)."""
+    cavern = read("LevelSetups/Exotic/Cavern")
+    shaft = dict(cavern)
+    shaft.update({"m_LevelName": "THE SHAFT", "m_BaseLevelHeight": 48, "m_StartingChunkHeight": -15,
+                  "m_ChunksPool": [], "m_ForcedLevelsPrefab": ["Levels/Prebuilt/ComposedBasaltShaft"],
+                  "gameObjectToAddToTheScene": None})
+    return {"LevelSetups/Exotic/BasaltShaft": shaft}
+
+
 def main():
-    for group in (zoning(), sky_objects(), game_configs(), node_lights()):
+    for group in (zoning(), sky_objects(), game_configs(), node_lights(), composers(), composed_setups()):
         for path, data in group.items():
             write(path, data)
 

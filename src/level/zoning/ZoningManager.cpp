@@ -3,6 +3,9 @@
 #include "level/zoning/ZoningManager.h"
 
 #include "core/config/GameConfig.h"
+#include "core/zoning/Darkness.h"
+#include "level/data/LevelData.h"
+#include "platform/debug/panel/DebugPanel.h"
 #include "core/singletons/InterfaceRef.h"
 #include "core/tuning/LevelSettings.h"
 #include "level/generation/ProceduralLevel.h"
@@ -55,6 +58,20 @@ void ZoningManager::OnValidate() {
 }
 
 void ZoningManager::Awake() {
+  // The debug overlay's zoning tools: the next theme on the level in play, and the darkness.
+  const platform::Ref<ZoningManager> self(this);
+  platform::DebugPanel::AddAction("Zoning", "Cycle Zoning", [self] {
+    ZoningManager* zoning = self.Get();
+    if (zoning == nullptr) return;
+    zoning->CycleSet();
+    zoning->SetupBackground();
+    if (LevelManager* level = LevelManager::Instance(); level != nullptr && zoning->m_CurrentSet != nullptr) {
+      if (platform::SceneObject* copy = level->m_CurrentLevel.Get()) {
+        if (LevelData* data = copy->GetComponent<LevelData>()) data->SetZoning(*zoning->m_CurrentSet);
+      }
+    }
+  });
+  platform::DebugPanel::AddAction("Zoning", "Toggle Darkness", [] { Darkness::SetEnabled(!Darkness::Enabled()); });
   if (m_CurrentBlockMaterial != nullptr) {
     m_HadDefaultTexture = m_CurrentBlockMaterial->FindTexture(platform::Material::c_MainTexture) != nullptr;
     m_DefaultTexture = m_CurrentBlockMaterial->GetTexture(platform::Material::c_MainTexture);
