@@ -81,6 +81,15 @@ int PlacedNodes(const BallManager& balls) {
   return count;
 }
 
+// A node made by a touch and not (yet) part of the structure: the one the finger drags.
+bool HoldsNode(const BallManager& balls) {
+  for (const platform::Ref<Ball>& slot : balls.m_Balls) {
+    const Ball* ball = slot.Get();
+    if (ball != nullptr && !ball->m_IsLinked && !ball->IsFrozen()) return true;
+  }
+  return false;
+}
+
 bool CanBePressed(const platform::ui::Button& button) { return button.isActiveAndEnabled() && button.IsInteractable(); }
 
 // The names of the buttons a player could press now, sorted, each once.
@@ -273,6 +282,11 @@ void GameApp::ProvideState() {
     return PlacedNodes(*balls);
   });
   StateDump::Provide("coins", [] { return IncrementalFramework::IncrementalCurrency::GetCurrency(); });
+  StateDump::Provide("held_node", []() -> nlohmann::json {
+    const BallManager* balls = BallManager::Instance();
+    if (balls == nullptr) return nullptr;
+    return HoldsNode(*balls);
+  });
   StateDump::Provide("node_supply", []() -> nlohmann::json {
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr) return nullptr;

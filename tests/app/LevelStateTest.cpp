@@ -20,7 +20,8 @@ std::string Script(int frames) {
   std::string script =
       "until phase == MAIN_MENU\n"
       "until buttons == PlayButton\n"
-      "press PlayButton\n";
+      "press PlayButton\n"
+      "until phase == GAME\n";
   for (const char* x : {"-0.8", "0.8"}) {
     script += std::string("world-down ") + x + " -11.9\nframes 6\nworld-move " + x + " -11.6\nframes 12\nworld-up " + x +
               " -11.6\nframes 12\n";

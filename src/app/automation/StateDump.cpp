@@ -16,8 +16,8 @@ std::map<std::string, StateDump::Provider>& Providers() {
 
 const std::vector<std::string>& StateDump::DocumentedKeys() {
   static const std::vector<std::string> keys = {"frame", "time", "phase", "views", "buttons", "level_index",
-                                                "level_hash", "state_hash", "nodes", "node_supply", "checkpoint",
-                                                "goal_reached", "revives", "max_height_m", "coins",
+                                                "level_hash", "state_hash", "nodes", "held_node", "node_supply",
+                                                "checkpoint", "goal_reached", "revives", "max_height_m", "coins",
                                                 "current_level", "best_score", "exotic_index", "camera", "fps",
                                                 "fever_state", "fever_energy", "powerups", "special_powerup",
                                                 "links", "buttons_pressed", "water_height", "gravity"};

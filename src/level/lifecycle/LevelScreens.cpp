@@ -16,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sdk/Services.h"
+#include "platform/time/RoutineWait.h"
 #include "platform/time/Time.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/draw/Image.h"
@@ -150,11 +151,25 @@ void LevelScreens::ShowFailure() {
 void LevelScreens::Play() {
   FSMManager* fsm = Fsm();
   const LevelManager* level = Level();
-  if (fsm == nullptr || fsm->currentPhase() != GamePhase::MAIN_MENU) return;
+  if (fsm == nullptr || fsm->currentPhase() != GamePhase::MAIN_MENU || m_PlayPending) return;
   if (level == nullptr || !level->m_CurrentLevel || level->IsLoading()) {
     platform::Log::Info("Play pressed while the level is not ready yet");
     return;
   }
+  // The touch that pressed PLAY is the button's: play starts the next frame, once the input
+  // manager has seen that touch end with input still off. Started at once, a press and release
+  // within one frame would reach the input manager too, as a new node under the finger.
+  m_PlayPending = true;
+  StartRoutine(StartPlay());
+}
+
+platform::Routine LevelScreens::StartPlay() {
+  co_await platform::NextFrame();
+  m_PlayPending = false;
+  FSMManager* fsm = Fsm();
+  const LevelManager* level = Level();
+  if (fsm == nullptr || fsm->currentPhase() != GamePhase::MAIN_MENU) co_return;
+  if (level == nullptr || !level->m_CurrentLevel || level->IsLoading()) co_return;
   fsm->ChangePhase(GamePhase::GAME);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
+#include "platform/time/Routine.h"
 
 #include <vector>
 
@@ -34,7 +35,7 @@ class LevelScreens : public platform::Component {
   void Awake() override;
   void Start() override;
 
-  /// MAIN_MENU → GAME, once the level is loaded.
+  /// MAIN_MENU → GAME the next frame, once the level is loaded.
   void Play();
   /// SUCCESS: the next level (through the interstitial gate when the remote setting asks).
   void Continue();
@@ -51,6 +52,7 @@ class LevelScreens : public platform::Component {
   void ShowSuccess();
   void ShowFailure();
   void OnReviveVideo(bool watched);
+  platform::Routine StartPlay();
   platform::ui::Button* AddButton(platform::SceneObject& screen, const char* name, const char* text, float fromBottom,
                                   void (LevelScreens::*action)());
   LevelManager* Level() const;
@@ -63,4 +65,5 @@ class LevelScreens : public platform::Component {
   platform::SignalToken m_PhaseToken;
   std::vector<platform::SignalToken> m_ButtonTokens;
   bool m_VideoPending = false;
+  bool m_PlayPending = false;
 };
