@@ -202,7 +202,9 @@ TEST(DataFolderTest, TwoGamesOnOneFolderTheSecondWarnsAndWritesNothing) {
     // found there is kept.
     const nlohmann::json kept = nlohmann::json::parse(ReadAll(data / "prefs.json"), nullptr, false);
     ASSERT_TRUE(kept.is_object()) << ReadAll(data / "prefs.json");
-    for (const auto& [key, value] : nlohmann::json::parse(c_GoodPrefs)["ints"].items()) {
+    // Held here: a range-for keeps only the items' view alive, not the parsed document under it.
+    const nlohmann::json found = nlohmann::json::parse(c_GoodPrefs);
+    for (const auto& [key, value] : found["ints"].items()) {
       EXPECT_EQ(kept["ints"].value(key, nlohmann::json()), value) << "and the first one's data is unchanged: " << key;
     }
     return;
