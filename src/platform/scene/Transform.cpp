@@ -164,6 +164,7 @@ void Transform::RefreshWorld() const {
     m_WorldRotation = m_LocalRotation;
   }
   m_Dirty = false;
+  m_InverseKnown = false;
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
@@ -172,7 +173,12 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+  RefreshWorld();
+  if (!m_InverseKnown) {
+    m_WorldInverse = glm::inverse(m_World);
+    m_InverseKnown = true;
+  }
+  return m_WorldInverse;
 }
 
 std::uint32_t Transform::worldVersion() const {

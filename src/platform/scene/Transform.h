@@ -106,6 +106,10 @@ class Transform : public Component {
   mutable glm::mat4 m_World{1.0f};
   mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool m_Dirty = true;
+  // The inverse of m_World, made when first asked after m_World changed: a link's capsule asks
+  // for it twice per step, and each of a node's links once for the node's.
+  mutable glm::mat4 m_WorldInverse{1.0f};
+  mutable bool m_InverseKnown = false;
   std::uint32_t m_WorldVersion = 1;
 };
 

@@ -335,9 +335,13 @@ bool Collider2D::ReshapeInPlace() {
   }
   m_Frame = frame;
   m_SyncedVersion = transform().worldVersion();
-  // Setting the pose it already has re-synchronises every fixture's leaf at that pose and asks
-  // for new contacts at the next step; it neither wakes the body nor moves it.
-  if (outgrown) m_Host->SetTransform(m_Host->GetPosition(), m_Host->GetAngle());
+  // An awake body's leaves are made again from its shapes at the end of every step, and its new
+  // pairs found there, so an awake capsule that outgrew its leaf meets what it reached from the
+  // next step on. A sleeping body's are not: setting the pose it already
+  // has re-synchronises every fixture's leaf at that pose and asks for new contacts at the next
+  // step, without waking or moving it. (It is not done for awake bodies: it re-inserts all of
+  // the body's leaves and searches their pairs again, most of a swaying tower's step.)
+  if (outgrown && !m_Host->IsAwake()) m_Host->SetTransform(m_Host->GetPosition(), m_Host->GetAngle());
   if (massChanged) m_Attached->ApplyMass();
   return true;
 }
