@@ -34,6 +34,8 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/time/Time.h"
 #include "platform/math/Rounding.h"
+#include "crowd/workers/CrowdCharacter.h"
+#include "crowd/workers/WorkerLooks.h"
 #include "level/lifecycle/LevelManager.h"
 #include "core/startup/GameScenes.h"
 #include "elements/ElementsTypes.h"
@@ -197,6 +199,7 @@ bool GameApp::OpenWindow() {
   }
   m_Textures = std::make_unique<platform::TextureLibrary>(*m_Device);
   m_Textures->CreateBuiltIns();
+  WorkerLooks::AddTo(*m_Textures);
   m_Fonts = std::make_unique<platform::FontLibrary>(*m_Device);
   m_RenderStage = std::make_unique<platform::RenderStage>(*m_Device, *m_Textures);
   return true;
@@ -348,6 +351,21 @@ void GameApp::ProvideState() {
     const LevelManager* level = LevelManager::Instance();
     if (level == nullptr || !level->m_CurrentLevel) return nullptr;
     return fmt::format("{:016x}", LevelPieces::LevelHash(*level));
+  });
+  // The level's workers, and how many of them have reached the goal.
+  StateDump::Provide("workers", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr) return nullptr;
+    int count = 0;
+    for (const platform::Ref<CrowdCharacter>& worker : level->m_People) count += worker ? 1 : 0;
+    return count;
+  });
+  StateDump::Provide("workers_at_exit", []() -> nlohmann::json {
+    const LevelManager* level = LevelManager::Instance();
+    if (level == nullptr) return nullptr;
+    int count = 0;
+    for (const platform::Ref<CrowdCharacter>& worker : level->m_People) count += worker && worker->m_ReachedExit ? 1 : 0;
+    return count;
   });
   StateDump::Provide("camera", []() -> nlohmann::json {
     const MainCamera* camera = MainCamera::Instance();

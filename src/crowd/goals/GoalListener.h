@@ -13,6 +13,6 @@ class GoalListener {
   /// heads for node `ballIndex`.
   virtual void ReachedGoal(int ballIndex, Goal& goal) = 0;
   /// Every worker of the level has reached the exit; false for a level without workers, which
-  /// is every level until the level manager counts its workers.
+  /// never completes.
   virtual bool LevelComplete() const { return false; }
 };

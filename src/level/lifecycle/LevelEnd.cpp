@@ -64,6 +64,18 @@ void LevelManager::ReachedGoal(int ballIndex, Goal& goal) {
   onGoalReached.Invoke(ballIndex, goal);
 }
 
+std::optional<std::string> LevelManager::LevelCharacterSprite() const {
+  const LevelSettings* settings = Settings();
+  return settings != nullptr ? settings->GetSpecificLevelCharacterSprites() : std::nullopt;
+}
+
+bool LevelManager::PeopleCanReachNode(const platform::Ref<PathNode>& node) const {
+  for (const platform::Ref<CrowdCharacter>& worker : m_People) {
+    if (CrowdCharacter* character = worker.Get(); character != nullptr && character->CanReachNode(node)) return true;
+  }
+  return false;
+}
+
 bool LevelManager::LevelComplete() const {
   bool any = false;
   for (const platform::Ref<CrowdCharacter>& worker : m_People) {

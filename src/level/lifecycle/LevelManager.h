@@ -9,6 +9,7 @@
 #include "core/singletons/InterfaceRef.h"
 #include "core/singletons/SingletonMB.h"
 #include "crowd/goals/GoalListener.h"
+#include "crowd/workers/CrowdLevel.h"
 #include "level/lifecycle/LevelViewCamera.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -45,6 +47,7 @@ class InputControl;
 class LevelData;
 class LevelSettings;
 class NodesBar;
+class PathNode;
 class ProceduralLevel;
 class ProgressionManager;
 
@@ -61,7 +64,8 @@ class ProgressionManager;
 class LevelManager : public SingletonMB<LevelManager>,
                      public LevelPlacement,
                      public LevelStatus,
-                     public GoalListener {
+                     public GoalListener,
+                     public CrowdLevel {
  public:
   /// Preference key of the haptics option (int 1 = on, anything else = off).
   static constexpr const char* c_HapticOptionKey = HapticOption::c_Key;
@@ -192,6 +196,14 @@ class LevelManager : public SingletonMB<LevelManager>,
   /// freezes, input goes off; then the minigame, or the win 2 s later.
   void ConnectToChief() override;
   bool ConnectedToChief() const override { return m_ConnectedToChief; }
+  /// CrowdLevel: the workers hear of the goal through onGoalReached.
+  platform::Signal<int, Goal&>& GoalReachedEvent() override { return onGoalReached; }
+  bool EveryoneCanReachExit() const override { return m_EveryoneCanReachExit; }
+  /// A worker picture of the level's settings, drawn afresh for each worker; nothing when the
+  /// settings name none.
+  std::optional<std::string> LevelCharacterSprite() const override;
+  /// Some worker can reach `node` along the structure (searched at once, fresh edge costs).
+  bool PeopleCanReachNode(const platform::Ref<PathNode>& node) const;
   platform::SceneObject* CurrentLevelObject() const override { return m_CurrentLevel.Get(); }
   /// GoalListener: the goal is `goal`, and every worker hears of node `ballIndex`.
   void ReachedGoal(int ballIndex, Goal& goal) override;
