@@ -243,6 +243,8 @@ class CrowdCharacter : public platform::Component {
 
   std::shared_ptr<PathRequest> m_Path;
   bool m_HasRequest = false;
+  /// The last answer from a live start was empty, and no path has come since.
+  bool m_PathFailed = false;
   platform::Ref<Ball> m_TargetBall;
   platform::Ref<PathNode> m_PrevWanderDest;
   platform::Ref<PathNode> m_WanderDestination;

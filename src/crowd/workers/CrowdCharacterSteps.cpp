@@ -160,28 +160,32 @@ void CrowdCharacter::HeadForTarget(float dt) {
     if (!m_HasRequest) return;
   }
   PathRequest& request = *m_Path;
-  if (!request.m_Complete) {
-    request.m_From = LiveStart();
-    WanderOnStructure(dt);
-    return;
+  if (request.m_Complete) {
+    if (request.m_Result && !request.m_Result->empty()) {
+      m_PathFailed = false;
+      FollowPath(dt);
+      return;
+    }
+    // A search whose start node went under it says nothing about the way up: only an answer
+    // from a live start counts as a failure.
+    if (request.m_From) m_PathFailed = true;
   }
-  if (request.m_Result && !request.m_Result->empty()) {
-    FollowPath(dt);
-    return;
-  }
-  // No path. A search whose start node went under it says nothing about the way up, so only a
-  // real failure counts towards the fallback.
-  const bool startLost = !request.m_From;
+  // The time without a path counts while the request is asked again too, so a crowd waiting in
+  // a long queue is carried up after the same 7 s as a single worker.
   const CrowdLevel* level = Level();
-  if (!startLost && level != nullptr && level->ConnectedToChief()) {
+  if (m_PathFailed && level != nullptr && level->ConnectedToChief()) {
     m_ReachingChiefTimer += dt;
     if (m_ReachingChiefTimer >= c_MaxTimeReachingChief) {
       PlaceOnTarget();
       return;
     }
   }
-  AskForPath(LiveStart());
-  m_CurrentPathIndex = 0;
+  if (request.m_Complete) {
+    AskForPath(LiveStart());
+    m_CurrentPathIndex = 0;
+  } else {
+    request.m_From = LiveStart();
+  }
   WanderOnStructure(dt);
 }
 
