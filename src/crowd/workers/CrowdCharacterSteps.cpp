@@ -180,13 +180,16 @@ void CrowdCharacter::HeadForTarget(float dt) {
       return;
     }
   }
+  // The worker walks on meanwhile (from a live vertex), and the search starts from the vertex
+  // it walks to once this frame's step is taken.
+  LiveStart();
+  WanderOnStructure(dt);
   if (request.m_Complete) {
     AskForPath(LiveStart());
     m_CurrentPathIndex = 0;
   } else {
     request.m_From = LiveStart();
   }
-  WanderOnStructure(dt);
 }
 
 void CrowdCharacter::AskForPath(const platform::Ref<PathNode>& from) {
