@@ -123,7 +123,9 @@ TEST_F(CrowdCharacterTest, AWandererTakesNeighbourZeroAndADeadEndHoldsIt) {
     ASSERT_GE(route.size(), k.route.size());
     route.resize(k.route.size());
     EXPECT_EQ(route, k.route);
-    if (k.route.size() == 1) EXPECT_LT(Distance(worker, *k.start), 0.05f) << "it stays on the dead end";
+    if (k.route.size() == 1) {
+      EXPECT_LT(Distance(worker, *k.start), 0.05f) << "it stays on the dead end";
+    }
     platform::Destroy(worker.gameObject());
     Steps(1);
   }
@@ -260,7 +262,7 @@ TEST_F(CrowdCharacterTest, WithoutAPathTheWorkerIsCarriedToItsTargetAfterSevenSe
 // --- Nodes destroyed under a worker -------------------------------------------------------------------
 
 TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
-  enum class Kind { WANDERING_NODE_NEAR, WANDERING_NOTHING_NEAR, FOLLOWING_A_PATH, WAITING_FOR_A_PATH };
+  enum class Kind { WANDERING_NODE_NEAR, WANDERING_NOTHING_NEAR, FOLLOWING_A_PATH, START_GONE };
   struct Case {
     const char* name;
     Kind kind;
@@ -269,7 +271,7 @@ TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
       {"wandering, another node in reach", Kind::WANDERING_NODE_NEAR},
       {"wandering, nothing in reach", Kind::WANDERING_NOTHING_NEAR},
       {"following a path", Kind::FOLLOWING_A_PATH},
-      {"its request waiting", Kind::WAITING_FOR_A_PATH},
+      {"its start node gone before the search", Kind::START_GONE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,6 +288,10 @@ TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
     Goal& goal = MakeGoal(At(t), 3);
     WorkerSetup setup;
     setup.speed = 0.5f;
+    // A service the scene holds already, so it serves before the workers step.
+    Pathfinding* service = c.kind == Kind::START_GONE
+                               ? platform::SceneManager::CreateObject("Pathfinding")->AddComponent<Pathfinding>()
+                               : nullptr;
     CrowdCharacter& worker = Worker(At(a), setup);
     RunUntil([&] { return Destination(worker) == &b.gameObject(); }, 2.0f);
     ASSERT_EQ(Destination(worker), &b.gameObject());
@@ -310,8 +316,7 @@ TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
         break;
       }
       case Kind::FOLLOWING_A_PATH:
-      case Kind::WAITING_FOR_A_PATH: {
-        if (c.kind == Kind::WAITING_FOR_A_PATH) BusyQueue(a, cc, 40);
+      case Kind::START_GONE: {
         RaiseGoal(t, goal);
         if (c.kind == Kind::FOLLOWING_A_PATH) {
           RunUntil([&] { return worker.Path()->m_Complete; }, 2.0f);
@@ -322,8 +327,11 @@ TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
           ASSERT_EQ(path.front().Get(), &b.gameObject());
           platform::Destroy(b.gameObject());
         } else {
+          // The search is served with the start it holds: a node that is gone.
           ASSERT_FALSE(worker.Path()->m_Complete);
           platform::Destroy(b.gameObject());
+          Steps(1);
+          EXPECT_TRUE(worker.HasRequest());
         }
         RunUntil([&] { return worker.m_ReachedExit; }, 6.0f);
         EXPECT_TRUE(worker.m_ReachedExit) << "it went the other way";
@@ -332,7 +340,7 @@ TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
       }
     }
     Pathfinding::ClearRequests();
-    s_Filler.clear();
+    if (service != nullptr) platform::Destroy(service->gameObject());
     platform::Destroy(worker.gameObject());
     platform::Destroy(goal.gameObject());
     DestroyManagerAndNodes(*m_Balls);
@@ -400,7 +408,9 @@ TEST_F(CrowdCharacterTest, AHiddenOrKilledWorkerIsShownAgainThreeSecondsLaterOnT
     EXPECT_TRUE(worker.Visual()->activeInHierarchy());
     const platform::MeshRenderer* mesh = worker.Visual()->GetComponentInChildren<platform::MeshRenderer>(true);
     EXPECT_EQ(sprite->enabled(), !c.threeD || !c.mesh) << "the picture unless a mesh stands for it";
-    if (mesh != nullptr) EXPECT_EQ(mesh->enabled(), c.threeD);
+    if (mesh != nullptr) {
+      EXPECT_EQ(mesh->enabled(), c.threeD);
+    }
 
     ABTestManager::m_CurrentTest = nullptr;
     m_View->m_Bottom = -1000.0f;
@@ -504,7 +514,7 @@ TEST_F(CrowdCharacterTest, ThePauseAtANodeIsReadFromTheCurveByNearnessToTheTop) 
       {"at the top", true, false, 64.0f, 0.8f, false},
       {"far below the top", true, true, 64.0f, 0.0f, false},
       {"no highest node: it counts as at the top", false, false, 64.0f, 0.8f, false},
-      {"a wander distance of 0", true, true, 0.0f, 0.0f, true},
+      {"a wander distance of 0: the default stands in", true, false, 0.0f, 0.8f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -551,8 +561,9 @@ TEST_F(CrowdCharacterTest, AWorkerWearsTheLevelsPictureOrItsPlaceInTheShopsWorke
   skin->workerSprites = {"worker-hardhat-mint", "worker-beanie-mint", "worker-cap-mint"};
   Korvan::Shop::Item workerSkin;
   workerSkin.config = skin;
-  auto other = std::make_shared<SkinWorkerItemConfig>(*skin);
+  auto other = std::make_shared<SkinWorkerItemConfig>();
   other->tags = {Korvan::Shop::Label::Structure};
+  other->workerSprites = skin->workerSprites;
   Korvan::Shop::Item structureSkin;
   structureSkin.config = other;
 

@@ -154,21 +154,25 @@ float CrowdCharacter::WaitFromCurve() const {
 // --- Heading for the target -----------------------------------------------------------------------
 
 void CrowdCharacter::HeadForTarget(float dt) {
-  if (!m_HasRequest || !m_Path) {
+  // A target node that is gone can never be found: the time counts as time without a path.
+  const bool targetLost = !TargetVertex();
+  if (targetLost) {
+    m_PathFailed = true;
+  } else if (!m_HasRequest || !m_Path) {
     AskForPath(LiveStart());
     m_CurrentPathIndex = 0;
     if (!m_HasRequest) return;
   }
-  PathRequest& request = *m_Path;
-  if (request.m_Complete) {
-    if (request.m_Result && !request.m_Result->empty()) {
+  PathRequest* request = targetLost ? nullptr : m_Path.get();
+  if (request != nullptr && request->m_Complete) {
+    if (request->m_Result && !request->m_Result->empty()) {
       m_PathFailed = false;
       FollowPath(dt);
       return;
     }
     // A search whose start node went under it says nothing about the way up: only an answer
     // from a live start counts as a failure.
-    if (request.m_From) m_PathFailed = true;
+    if (request->m_From) m_PathFailed = true;
   }
   // The time without a path counts while the request is asked again too, so a crowd waiting in
   // a long queue is carried up after the same 7 s as a single worker.
@@ -184,11 +188,12 @@ void CrowdCharacter::HeadForTarget(float dt) {
   // it walks to once this frame's step is taken.
   LiveStart();
   WanderOnStructure(dt);
-  if (request.m_Complete) {
+  if (request == nullptr) return;
+  if (request->m_Complete) {
     AskForPath(LiveStart());
     m_CurrentPathIndex = 0;
   } else {
-    request.m_From = LiveStart();
+    request->m_From = LiveStart();
   }
 }
 
@@ -325,6 +330,7 @@ void CrowdCharacter::PlaceOnTarget() {
     at = transform().position();
   }
   at.z = 0.0f;
+  platform::Log::Info("Worker {} found no path for {} s and is put on its target", m_CharIndex, c_MaxTimeReachingChief);
   transform().SetPosition(at);
   m_WantedPosition = {at.x, at.y};
   ReachExit();
