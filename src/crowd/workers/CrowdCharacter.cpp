@@ -130,6 +130,7 @@ void CrowdCharacter::OnValidate() {
 void CrowdCharacter::Awake() {
   OnValidate();
   m_Level = FindInterface<CrowdLevel>();
+  m_LevelFound = static_cast<bool>(m_Level);
   if (CrowdLevel* level = m_Level.Get()) {
     m_GoalToken = level->GoalReachedEvent().Subscribe([this](int index, Goal& goal) { GoalReached(index, goal); });
   }
@@ -176,7 +177,11 @@ void CrowdCharacter::OnDestroy() {
 BallManager* CrowdCharacter::Balls() const { return BallManager::Instance(); }
 
 CrowdLevel* CrowdCharacter::Level() {
-  if (!m_Level) m_Level = FindInterface<CrowdLevel>();
+  // Found at creation; looked for again only when the one found is gone.
+  if (m_LevelFound && !m_Level) {
+    m_Level = FindInterface<CrowdLevel>();
+    m_LevelFound = static_cast<bool>(m_Level);
+  }
   return m_Level.Get();
 }
 

@@ -237,7 +237,10 @@ class CrowdCharacter : public platform::Component {
   glm::vec3 m_VisualRest{0.0f};
   glm::vec3 m_VisualScale{1.0f};
   InterfaceRef<CrowdLevel> m_Level;
-  mutable InterfaceRef<StructureCamera> m_Cam;
+  bool m_LevelFound = false;
+  InterfaceRef<StructureCamera> m_Cam;
+  bool m_CamSearched = false;
+  bool m_CamFound = false;
   platform::SignalToken m_GoalToken;
   platform::SignalToken m_ShopToken;
 

@@ -339,7 +339,13 @@ void CrowdCharacter::PlaceOnTarget() {
 // --- Off-screen recovery --------------------------------------------------------------------------
 
 void CrowdCharacter::OffscreenRecovery(float dt) {
-  if (!m_Cam) m_Cam = FindInterface<StructureCamera>();
+  // Looked for once, and again only when the camera found is gone: a scene without a camera
+  // is not searched every frame.
+  if (!m_CamSearched || (m_CamFound && !m_Cam)) {
+    m_Cam = FindInterface<StructureCamera>();
+    m_CamSearched = true;
+    m_CamFound = static_cast<bool>(m_Cam);
+  }
   const StructureCamera* camera = m_Cam.Get();
   const bool visible = camera == nullptr || camera->IsVisble(transform());
   if (visible && !m_Dead) {
