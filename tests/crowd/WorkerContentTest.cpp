@@ -3,12 +3,14 @@
 
 #include "core/config/TemplateAsset.h"
 #include "core/shop/SkinWorkerItemConfig.h"
+#include "crowd/goals/Goal.h"
 #include "crowd/workers/CrowdCharacter.h"
 #include "crowd/workers/WorkerLooks.h"
 #include "packages/shop/Label.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/layers/LayerMask.h"
 #include "platform/render/components/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -99,6 +101,16 @@ TEST_F(WorkerContentTest, EverySkinGivesEachPlaceThatPlacesLookInItsOwnPalette) 
   }
   EXPECT_EQ(palettes.size(), WorkerLooks::c_Palettes.size()) << "every palette is sold";
   EXPECT_EQ(log.Count(platform::LogLevel::WARNING) + log.Count(platform::LogLevel::ERROR), 0);
+}
+
+TEST_F(WorkerContentTest, EveryGoalHasASpotForTheWorkersToStandOn) {
+  platform::RegisterPhysicsTypes();
+  const TemplateAsset asset = TemplateAsset::Load("Levels/Goal");
+  ASSERT_TRUE(asset);
+  const Goal* goal = asset.m_Object->GetComponentInChildren<Goal>(true);
+  ASSERT_NE(goal, nullptr);
+  ASSERT_FALSE(goal->m_FinalPositions.empty());
+  for (const platform::Ref<platform::SceneObject>& spot : goal->m_FinalPositions) EXPECT_TRUE(spot);
 }
 
 TEST(WorkerLooksTest, EveryPictureStandsOnTheBottomEdgeFacesRightAndEveryLookDiffers) {
