@@ -7,6 +7,8 @@
 #include "core/startup/GameScenes.h"
 #include "crowd/goals/Goal.h"
 #include "level/LevelScene.h"
+#include "powerups/PowerUpsTypes.h"
+#include "powerups/SpecialPowerUpSpawnController.h"
 #include "level/LevelTypes.h"
 #include "level/chunks/ChunkData.h"
 #include "level/data/LevelData.h"
@@ -287,6 +289,12 @@ bool BuildLevelViewerScene(const LevelViewerRequest& request) {
   const std::shared_ptr<SceneObject> ballManager = platform::Resources::LoadTemplate(c_BallManagerTemplate);
   if (ballManager != nullptr) platform::Instantiate(*ballManager);
   AddLevelManagersToScene(platform::SceneManager::GetActiveScene());
+  // The special power-up the game would place, as this build's remote values have them on;
+  // the viewer saves nothing.
+  RegisterPowerUpsTypes();
+  auto* special = platform::SceneManager::CreateObject("SpecialPowerUps")->AddComponent<SpecialPowerUpSpawnController>();
+  special->m_Active = true;
+  special->m_SaveAtOnce = false;
 
   LevelManager* manager = LevelManager::Instance();
   ProgressionManager* progression = ProgressionManager::Instance();

@@ -49,12 +49,15 @@ void SpecialPowerUpSpawnController::OnLevelGenerated(ProceduralLevel&, int level
       std::find(candidates.begin(), candidates.end(), m_LastPowerUp) != candidates.end()) {
     chosen = m_LastPowerUp;
   } else {
-    // Fisher-Yates through the one generator: the pieces are all placed by now, so the draws
-    // move none of them.
+    // Fisher-Yates through the one generator, which is then put back where it was: whatever
+    // the level draws after its generation (its workers, its start) draws the same with or
+    // without a special power-up, so the shuffle moves no piece.
+    const platform::Random::State before = platform::Random::GetState();
     for (std::size_t i = candidates.size(); i > 1; --i) {
       const int j = platform::Random::Range(0, static_cast<int>(i));
       std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(j)]);
     }
+    platform::Random::SetState(before);
     chosen = ChoosePowerUp(candidates);
   }
   const auto chunk = std::find_if(chunks.begin(), chunks.end(),
@@ -129,5 +132,7 @@ void SpecialPowerUpSpawnController::SetCurrentPowerUp(EPowerUpType type, int lev
   m_LastPowerUp = type;
   SetLastPowerUp(type, levelIndex);
   // Written now: a player who quits inside the level comes back to the rotation moved on.
-  if (ProgressionManager* progression = ProgressionManager::Instance()) progression->SaveData();
+  if (ProgressionManager* progression = ProgressionManager::Instance(); progression != nullptr && m_SaveAtOnce) {
+    progression->SaveData();
+  }
 }

@@ -46,6 +46,8 @@ class SpecialPowerUpSpawnController : public platform::Component {
   std::vector<EPowerUpType> m_SpecialPowerUpTypes{EPowerUpType::STRUCTURE_PLATFORM, EPowerUpType::BOMB,
                                                   EPowerUpType::SHRAPNEL_NODES, EPowerUpType::NO_GRAVITY_ZONE};
   bool m_Active = false;
+  /// Writes the saved game when a kind is placed (off where nothing may be saved: the viewer).
+  bool m_SaveAtOnce = true;
   int m_LastPowerUpLevelIndex = -1;
   EPowerUpType m_LastPowerUp = EPowerUpType::MORE_NODES;
 
