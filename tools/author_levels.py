@@ -840,11 +840,41 @@ def managers():
 # The zoning sets, the zoning manager and the sky are written by tools/author_zoning.py.
 
 
+# --- Power-up scenery -----------------------------------------------------------------------------
+def add_platform_brackets(chunks):
+    """Every chunk with a platform slot gets a pair of steel brackets on its sides at the slot's
+    height, authored inactive: the chunk shows them when it spawns the platform, so the truss
+    reads as bolted to the walls rather than floating."""
+    for data in chunks.values():
+        components = [c for c in data.get("components", []) if c.get("type") == "ChunkData"]
+        if not components:
+            continue
+        fields = components[0]["fields"]
+        for slot in fields.get("m_SpecialPowerUps", []):
+            if slot["m_PowerUpType"] != PLATFORM:
+                continue
+            half = fields.get("m_XChunkSize", 9.0) / 2 - 0.4
+            for x, y in slot["m_Positions"]:
+                data.setdefault("children", []).append({
+                    "name": "PlatformBrackets", "active": False,
+                    "transform": {"position": [0, r2(y), 0]},
+                    "components": [{"type": "PowerUpAdditionalElements", "fields": {"m_PowerUpType": PLATFORM}}],
+                    "children": [{
+                        "name": "Bracket" + side, "transform": {"position": [r2(sign * half), 0, 0]},
+                        "components": [{"type": "SpriteRenderer", "fields": {
+                            "m_Sprite": "rounded-box", "m_Color": "#7D8BA3FF", "m_Size": [0.7, 1.3],
+                            "m_SortingLayerName": "Terrain", "m_SortingOrder": 60}}]}
+                        for side, sign in (("Left", -1), ("Right", 1))],
+                })
+            break
+
+
 def main():
     chunks = vertical_chunks()
     chunks.update(horizontal_chunks())
     chunks.update(bonus_chunks())
     chunks.update(element_chunks())
+    add_platform_brackets(chunks)
     for path, data in chunks.items():
         write("Chunks/" + path, data)
     for group in (shapes(), level_templates(), platforms(), sections(), settings(), setups(), managers()):

@@ -221,6 +221,27 @@ TEST_F(FeverTest, TheColumnStopsWhenItsLevelGoes) {
   EXPECT_EQ(m_Fever->State(), EState::GATHERING);
 }
 
+// A column node taken away as it is validated (a listener cancelled it) is skipped: it is not
+// counted, blasts nothing, and the freeze starts from the first node that stands.
+TEST_F(FeverTest, AColumnNodeThatValidationCancelsIsSkipped) {
+  MakeFever();
+  platform::SceneObject& crate = Crate(0.8f, 1.6f);
+  const platform::Ref<platform::SceneObject> heldCrate(&crate);
+  m_Effect->m_ExplosionRadius = 0.5f;
+  bool cancelled = false;
+  const platform::SignalToken token = BallManager::OnBallValidated().Subscribe([&](Ball& ball, bool) {
+    if (cancelled) return;
+    cancelled = true;
+    m_Manager->CancelBall(ball.m_Index, false);
+  });
+  m_Effect->TriggerFever(3, {0.0f, 0.0f, 0.0f});
+  RunSeconds(1.0f);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(m_Effect->BuiltCount(), 2);
+  EXPECT_TRUE(heldCrate) << "the cancelled first node's blast would have taken the crate beside it";
+  EXPECT_EQ(m_Ends, 1);
+}
+
 // A generator asset outlives scenes: a second controller's InitEvents must not leave the first
 // subscription behind (one placed node, one share of energy).
 TEST_F(FeverTest, AGeneratorInitialisedTwiceSubscribesOnce) {
