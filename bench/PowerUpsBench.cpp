@@ -75,7 +75,10 @@ class PowerUpsWorld {
     m_Physics = std::make_unique<platform::Physics2D>();
     m_SettingsApplied = m_Physics->ApplyProjectSettings();
     m_Engine.AddStage(*m_Physics);
+    // The bare sandbox with the power-ups' systems, without the powerups content's pick-ups,
+    // which the tower would reach.
     app::SetUpGameScene(true);
+    GameScenes::AddScenePart(&AddPowerUpsToGameScene);
     platform::SceneManager::LoadScene(GameScenes::c_GameScene);
     Frames(2);
     if (BallManager::Instance() == nullptr) return;

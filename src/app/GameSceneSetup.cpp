@@ -20,9 +20,9 @@ void SetUpGameScene(bool sandbox, std::string_view sandboxContent) {
   GameScenes::AddScenePart(&AddStructureToGameScene);
   if (sandbox) {
     GameScenes::AddScenePart(&AddSandboxToGameScene);
-    GameScenes::AddScenePart(&AddPowerUpsToGameScene);
     if (!sandboxContent.empty()) {
       if (const SandboxContent* content = FindSandboxContent(sandboxContent)) {
+        if (content->powerUps) GameScenes::AddScenePart(&AddPowerUpsToGameScene);
         GameScenes::AddScenePart(content->add);
       } else {
         platform::Log::Error("Unknown sandbox content '{}' (the sandbox knows: {}); the bare sandbox is built",

@@ -10,8 +10,8 @@ namespace {
 
 // One line a content; each content's function lives in its own file beside this one.
 constexpr SandboxContent c_Contents[] = {
-    {"powerups", &AddPowerUpsToSandbox, "one pick-up of each power-up kind within reach of the base"},
-    {"elements", &AddElementsToSandbox, "one of each hazard, force area, moving part and button beside the base"},
+    {"powerups", &AddPowerUpsToSandbox, "one pick-up of each power-up kind within reach of the base", true},
+    {"elements", &AddElementsToSandbox, "one of each hazard, force area, moving part and button beside the base", false},
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ struct SandboxContent {
   void (*add)(platform::Scene& scene);
   /// One line for the command line's help.
   const char* about;
+  /// The content needs the power-ups and the fever in the scene (added before it); the bare
+  /// sandbox has neither, so its tower grows only by the nodes placed.
+  bool powerUps;
 };
 
 /// Every content the sandbox offers, in the order the help lists them.
