@@ -19,28 +19,23 @@
 #include "elements/mechanisms/TranslatingMecanism.h"
 #include "platform/scene/ComponentRegistry.h"
 
-namespace {
-template <class T>
-void RegisterOnce(const char* name) {
-  if (!platform::ComponentRegistry::IsRegistered(name)) platform::ComponentRegistry::Register<T>(name);
-}
-}  // namespace
-
 void RegisterElementsTypes() {
-  RegisterOnce<LethalObstacle>("LethalObstacle");
-  RegisterOnce<WindArea>("WindArea");
-  RegisterOnce<Water>("Water");
-  RegisterOnce<GravityModifier>("GravityModifier");
-  RegisterOnce<BallDetector>("BallDetector");
-  RegisterOnce<FireArea>("FireArea");
-  RegisterOnce<JellySurfaces>("JellySurfaces");
-  RegisterOnce<Balloon>("Balloon");
-  RegisterOnce<SwingingHook>("SwingingHook");
-  RegisterOnce<HookedNode>("HookedNode");
-  RegisterOnce<Door>("Door");
-  RegisterOnce<TranslatingMecanism>("TranslatingMecanism");
-  RegisterOnce<RotatingMecanism>("RotatingMecanism");
-  RegisterOnce<MecanismButton>("MecanismButton");
-  RegisterOnce<PhysicalButton>("PhysicalButton");
-  RegisterOnce<TriggerButton>("TriggerButton");
+  // Registering a name again for the same type changes nothing, so this may run once a scene.
+  using platform::ComponentRegistry;
+  ComponentRegistry::Register<LethalObstacle>("LethalObstacle");
+  ComponentRegistry::Register<WindArea>("WindArea");
+  ComponentRegistry::Register<Water>("Water");
+  ComponentRegistry::Register<GravityModifier>("GravityModifier");
+  ComponentRegistry::Register<BallDetector>("BallDetector");
+  ComponentRegistry::Register<FireArea>("FireArea");
+  ComponentRegistry::Register<JellySurfaces>("JellySurfaces");
+  ComponentRegistry::Register<Balloon>("Balloon");
+  ComponentRegistry::Register<SwingingHook>("SwingingHook");
+  ComponentRegistry::Register<HookedNode>("HookedNode");
+  ComponentRegistry::Register<Door>("Door");
+  ComponentRegistry::Register<TranslatingMecanism>("TranslatingMecanism");
+  ComponentRegistry::Register<RotatingMecanism>("RotatingMecanism");
+  ComponentRegistry::Register<MecanismButton>("MecanismButton");
+  ComponentRegistry::Register<PhysicalButton>("PhysicalButton");
+  ComponentRegistry::Register<TriggerButton>("TriggerButton");
 }

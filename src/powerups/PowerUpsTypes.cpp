@@ -18,31 +18,23 @@
 #include "powerups/fever/FeverEffect.h"
 #include "powerups/fever/OnNodeSpawnFeverGenerator.h"
 
-namespace {
-
-template <class T>
-void Component(const char* name) {
-  if (!platform::ComponentRegistry::IsRegistered(name)) platform::ComponentRegistry::Register<T>(name);
-}
-
-}  // namespace
-
 void RegisterPowerUpsTypes() {
-  Component<ExtraNodesPowerup>("ExtraNodesPowerup");
-  Component<CurrencyPowerup>("CurrencyPowerup");
-  Component<BombPowerUp>("BombPowerUp");
-  Component<NodeShrapnelPowerup>("NodeShrapnelPowerup");
-  Component<StructurePlatformPowerup>("StructurePlatformPowerup");
-  Component<NoGravityZonePowerup>("NoGravityZonePowerup");
-  Component<NoGravityZoneController>("NoGravityZoneController");
-  Component<DestructionParticleController>("DestructionParticleController");
-  Component<PowerUpSpawner>("PowerUpSpawner");
-  Component<SpecialPowerUpSpawnController>("SpecialPowerUpSpawnController");
-  Component<FeverController>("FeverController");
-  Component<FeverActivator>("FeverActivator");
-  Component<FeverEffect>("FeverEffect");
-  if (!platform::AssetRegistry::IsRegistered("OnNodeSpawnFeverGenerator"))
-    platform::AssetRegistry::Register<OnNodeSpawnFeverGenerator>("OnNodeSpawnFeverGenerator");
-  if (!platform::AssetRegistry::IsRegistered("DecayFeverDeGenerator"))
-    platform::AssetRegistry::Register<DecayFeverDeGenerator>("DecayFeverDeGenerator");
+  // Registering a name again for the same type changes nothing, so this may run once a scene.
+  using platform::AssetRegistry;
+  using platform::ComponentRegistry;
+  ComponentRegistry::Register<ExtraNodesPowerup>("ExtraNodesPowerup");
+  ComponentRegistry::Register<CurrencyPowerup>("CurrencyPowerup");
+  ComponentRegistry::Register<BombPowerUp>("BombPowerUp");
+  ComponentRegistry::Register<NodeShrapnelPowerup>("NodeShrapnelPowerup");
+  ComponentRegistry::Register<StructurePlatformPowerup>("StructurePlatformPowerup");
+  ComponentRegistry::Register<NoGravityZonePowerup>("NoGravityZonePowerup");
+  ComponentRegistry::Register<NoGravityZoneController>("NoGravityZoneController");
+  ComponentRegistry::Register<DestructionParticleController>("DestructionParticleController");
+  ComponentRegistry::Register<PowerUpSpawner>("PowerUpSpawner");
+  ComponentRegistry::Register<SpecialPowerUpSpawnController>("SpecialPowerUpSpawnController");
+  ComponentRegistry::Register<FeverController>("FeverController");
+  ComponentRegistry::Register<FeverActivator>("FeverActivator");
+  ComponentRegistry::Register<FeverEffect>("FeverEffect");
+  AssetRegistry::Register<OnNodeSpawnFeverGenerator>("OnNodeSpawnFeverGenerator");
+  AssetRegistry::Register<DecayFeverDeGenerator>("DecayFeverDeGenerator");
 }

@@ -1,6 +1,7 @@
 /// @file Balloon: tying, lifting and the string.
 #include "elements/hazards/Balloon.h"
 
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/CircleCollider2D.h"
@@ -75,9 +76,9 @@ void Balloon::AttachToDispenser(platform::Component& dispenser) {
 }
 
 float Balloon::LiftAt(float y) const {
-  const float span = m_MinMaxHeight.y - m_MinMaxHeight.x;
-  const float t = span != 0.0f ? std::clamp((y - m_MinMaxHeight.x) / span, 0.0f, 1.0f) : 0.0f;
-  return m_MinMaxLift.x + (m_MinMaxLift.y - m_MinMaxLift.x) * t;
+  using platform::Mathf::InverseLerp;
+  using platform::Mathf::Lerp;
+  return Lerp(m_MinMaxLift.x, m_MinMaxLift.y, InverseLerp(m_MinMaxHeight.x, m_MinMaxHeight.y, y));
 }
 
 void Balloon::FixedUpdate() {

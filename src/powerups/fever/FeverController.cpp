@@ -4,13 +4,12 @@
 #include "core/remote/RemoteConfigLoader.h"
 #include "level/lifecycle/LevelManager.h"
 #include "platform/assets/AssetField.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/FieldList.h"
 #include "powerups/fever/AFeverGenerator.h"
 #include "powerups/fever/FeverActivator.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 void FeverController::DescribeFields(platform::FieldList& fields) {
   fields.Add("m_Activator", m_Activator);
@@ -23,10 +22,7 @@ platform::Signal<FeverController&>& FeverController::s_OnFeverEnergyChanged() {
   return s_Signal;
 }
 
-bool FeverController::Approximately(float a, float b) {
-  return std::abs(b - a) <
-         std::max(0.000001f * std::max(std::abs(a), std::abs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
-}
+bool FeverController::Approximately(float a, float b) { return platform::Mathf::Approximately(a, b); }
 
 float FeverController::EnergyPercent() const {
   return m_MaxEnergy > 0.0f ? std::clamp(m_Energy / m_MaxEnergy, 0.0f, 1.0f) : 0.0f;

@@ -46,7 +46,7 @@ class FeverController : public SingletonMB<FeverController> {
 
   /// The level in play is the first (index 0), where the fever rests.
   static bool IsFirstLevel();
-  /// |b - a| < max(1e-6 max(|a|, |b|), 8 × the smallest positive float).
+  /// The gauge's test for full: Mathf::Approximately (within a millionth of the larger value).
   static bool Approximately(float a, float b);
   /// Raised when the energy changes or a level starts.
   static platform::Signal<FeverController&>& s_OnFeverEnergyChanged();

@@ -3,7 +3,6 @@
 #include "core/phases/FSMManager.h"
 #include "core/screens/ScreenLayout.h"
 #include "core/screens/views/GameView.h"
-#include "level/lifecycle/LevelManager.h"
 #include "platform/math/Color.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
@@ -85,9 +84,8 @@ void FeverGauge::LateUpdate() {
   if (root == nullptr) return;
   const FeverController* fever = FeverController::Instance();
   const FSMManager* fsm = FSMManager::Instance();
-  const LevelManager* level = LevelManager::Instance();
   const bool show = fever != nullptr && fever->IsActive() && fsm != nullptr &&
-                    fsm->currentPhase() == GamePhase::GAME && (level == nullptr || level->m_LevelIndex != 0);
+                    fsm->currentPhase() == GamePhase::GAME && !FeverController::IsFirstLevel();
   if (root->activeSelf() != show) root->SetActive(show);
   if (!show) return;
   const bool full = fever->State() == FeverController::EState::FULL;
