@@ -32,17 +32,10 @@ void TriggerButton::OnTriggerExit2D(platform::Collider2D& other) {
 }
 
 void TriggerButton::Left(const platform::Collider2D* collider) {
-  if (!m_ReleaseOnlyWhenEmtpy) {
-    std::erase_if(m_EnteredObjects, [&](const platform::Ref<platform::Collider2D>& entry) {
-      return !entry || entry.Get() == collider;
-    });
-    Release();
-    return;
-  }
   std::erase_if(m_EnteredObjects, [&](const platform::Ref<platform::Collider2D>& entry) {
     return !entry || entry.Get() == collider;
   });
-  if (m_EnteredObjects.empty()) Release();
+  if (!m_ReleaseOnlyWhenEmtpy || m_EnteredObjects.empty()) Release();
 }
 
 void TriggerButton::FixedUpdate() {

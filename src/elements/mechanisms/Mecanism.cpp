@@ -43,14 +43,10 @@ void Mecanism::Deactivate() {
 }
 
 void Mecanism::Toggle() {
-  if (m_UseOnlyOnce && m_Used) return;
-  m_Used = true;
-  const bool wasActive = m_IsActive;
-  m_IsActive = !wasActive;
-  if (wasActive) {
-    OnStopping();
+  if (m_IsActive) {
+    Deactivate();
   } else {
-    OnStarting();
+    Activate();
   }
 }
 

@@ -32,24 +32,16 @@ void RotatingMecanism::DescribeFields(platform::FieldList& fields) {
 
 void RotatingMecanism::OnAwake() {
   TweeningMecanism::OnAwake();
-  const platform::Transform& own = m_Tr ? m_Tr->transform() : transform();
-  m_Parented = own.parent() != nullptr;
-  m_InitialPos = glm::vec2(m_Parented ? own.localPosition() : own.position());
-  m_InitialRot = m_Parented ? own.localRotation() : own.rotation();
-  m_InitialScale = own.localScale();
-  m_InitialSelfAngle = m_Parented ? own.localRotationZ() : Positive(own.rotationZ());
+  CaptureStartPose();
+  const platform::Transform& own = MovedTransform();
+  m_InitialSelfAngle = StartIsLocal() ? own.localRotationZ() : Positive(own.rotationZ());
   ComputeDestinations();
 }
 
 void RotatingMecanism::ComputeDestinations() {
-  const platform::Transform& own = m_Tr ? m_Tr->transform() : transform();
-  const platform::Transform* parent = m_Parented ? own.parent() : nullptr;
-  const glm::vec2 initialWorld =
-      parent != nullptr ? glm::vec2(parent->TransformPoint(glm::vec3(m_InitialPos, 0.0f))) : m_InitialPos;
-  glm::vec3 offset(m_PivotPoint, 0.0f);
-  if (m_UseScale) offset *= m_InitialScale;
-  if (m_UseRotation) offset = (parent != nullptr ? parent->rotation() * m_InitialRot : m_InitialRot) * offset;
-  m_PivotPos = initialWorld + glm::vec2(offset);
+  const platform::Transform* parent = StartParent();
+  const glm::vec2 initialWorld = StartWorldPosition();
+  m_PivotPos = initialWorld + StartOffset(m_PivotPoint, m_UseScale, m_UseRotation);
   m_InitialDistance = glm::length(initialWorld - m_PivotPos);
   m_InitialAngle = HasPivotOffset()
                        ? glm::degrees(std::atan2(initialWorld.y - m_PivotPos.y, initialWorld.x - m_PivotPos.x))

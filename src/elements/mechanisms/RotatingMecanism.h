@@ -3,9 +3,7 @@
 
 #include "elements/mechanisms/TweeningMecanism.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 /// Turns by m_TargetAngle over its run. With a pivot offset the object orbits the pivot (and,
 /// unless m_FreezeSelfRotation, turns with its orbit); with a (0, 0) offset it turns in place
@@ -28,9 +26,6 @@ class RotatingMecanism : public TweeningMecanism {
   bool m_UseScale = false;
 
   // --- Run time --------------------------------------------------------------------------------
-  glm::vec2 m_InitialPos{0.0f};
-  glm::quat m_InitialRot{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 m_InitialScale{1.0f};
   glm::vec2 m_PivotPos{0.0f};
   float m_InitialDistance = 0.0f;
   float m_InitialAngle = 0.0f;
@@ -45,7 +40,6 @@ class RotatingMecanism : public TweeningMecanism {
   void ComputeDestinations();
   bool HasPivotOffset() const { return m_PivotPoint.x != 0.0f || m_PivotPoint.y != 0.0f; }
 
-  bool m_Parented = false;
   /// The self angle the run turns from (through the parent's rotation now when parented).
   float m_SelfAngle = 0.0f;
 };

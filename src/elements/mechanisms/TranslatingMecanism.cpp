@@ -17,31 +17,14 @@ void TranslatingMecanism::DescribeFields(platform::FieldList& fields) {
 
 void TranslatingMecanism::OnAwake() {
   TweeningMecanism::OnAwake();
-  const platform::Transform& own = m_Tr ? m_Tr->transform() : transform();
-  m_Parented = own.parent() != nullptr;
-  m_InitialPos = glm::vec2(m_Parented ? own.localPosition() : own.position());
-  m_InitialRot = m_Parented ? own.localRotation() : own.rotation();
-  m_InitialScale = own.localScale();
+  CaptureStartPose();
   m_TargetPos = EndPoint();
 }
 
-glm::vec2 TranslatingMecanism::StartPoint() const {
-  const platform::Transform& own = m_Tr ? m_Tr->transform() : transform();
-  if (m_Parented && own.parent() != nullptr)
-    return glm::vec2(own.parent()->TransformPoint(glm::vec3(m_InitialPos, 0.0f)));
-  return m_InitialPos;
-}
+glm::vec2 TranslatingMecanism::StartPoint() const { return StartWorldPosition(); }
 
 glm::vec2 TranslatingMecanism::EndPoint() const {
-  glm::vec3 offset(m_MovementTarget, 0.0f);
-  if (m_UseScale) offset *= m_InitialScale;
-  if (m_UseRotation) {
-    const platform::Transform& own = m_Tr ? m_Tr->transform() : transform();
-    glm::quat turn = m_InitialRot;
-    if (m_Parented && own.parent() != nullptr) turn = own.parent()->rotation() * m_InitialRot;
-    offset = turn * offset;
-  }
-  return StartPoint() + glm::vec2(offset);
+  return StartPoint() + StartOffset(m_MovementTarget, m_UseScale, m_UseRotation);
 }
 
 void TranslatingMecanism::ApplyMovement(float value) {

@@ -3,9 +3,7 @@
 
 #include "elements/mechanisms/TweeningMecanism.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 /// Slides between where it stood at creation and that point plus m_MovementTarget (turned and
 /// scaled with the object as authored). The end point is worked out again every physics step,
@@ -25,14 +23,8 @@ class TranslatingMecanism : public TweeningMecanism {
   bool m_UseScale = false;
 
   // --- Run time --------------------------------------------------------------------------------
-  glm::vec2 m_InitialPos{0.0f};
-  glm::quat m_InitialRot{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 m_InitialScale{1.0f};
   glm::vec2 m_TargetPos{0.0f};
 
  protected:
   void ApplyMovement(float value) override;
-
- private:
-  bool m_Parented = false;
 };

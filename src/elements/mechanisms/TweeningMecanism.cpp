@@ -3,6 +3,8 @@
 
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/scene/FieldList.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/tween/EaseField.h"
 
@@ -82,4 +84,33 @@ void TweeningMecanism::FixedUpdate() {
 
 platform::RigidBody2D* TweeningMecanism::MovingBody() const {
   return m_MoveWithRigidbody ? m_MoveRB.Get() : nullptr;
+}
+
+const platform::Transform& TweeningMecanism::MovedTransform() const { return m_Tr ? m_Tr->transform() : transform(); }
+
+void TweeningMecanism::CaptureStartPose() {
+  const platform::Transform& own = MovedTransform();
+  m_Parented = own.parent() != nullptr;
+  m_InitialPos = glm::vec2(m_Parented ? own.localPosition() : own.position());
+  m_InitialRot = m_Parented ? own.localRotation() : own.rotation();
+  m_InitialScale = own.localScale();
+}
+
+const platform::Transform* TweeningMecanism::StartParent() const {
+  return m_Parented ? MovedTransform().parent() : nullptr;
+}
+
+glm::vec2 TweeningMecanism::StartWorldPosition() const {
+  const platform::Transform* parent = StartParent();
+  return parent != nullptr ? glm::vec2(parent->TransformPoint(glm::vec3(m_InitialPos, 0.0f))) : m_InitialPos;
+}
+
+glm::vec2 TweeningMecanism::StartOffset(glm::vec2 offset, bool useScale, bool useRotation) const {
+  glm::vec3 turned(offset, 0.0f);
+  if (useScale) turned *= m_InitialScale;
+  if (useRotation) {
+    const platform::Transform* parent = StartParent();
+    turned = (parent != nullptr ? parent->rotation() * m_InitialRot : m_InitialRot) * turned;
+  }
+  return glm::vec2(turned);
 }

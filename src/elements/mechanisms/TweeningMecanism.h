@@ -4,6 +4,14 @@
 #include "elements/mechanisms/Mecanism.h"
 #include "elements/mechanisms/MecanismRun.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace platform {
+class Transform;
+}
+
 /// Plays m_MovementValue from 0 (start) to 1 (end) while active; what deactivation does is
 /// m_OnDeactivate. The subclasses turn the value into a place each physics step.
 class TweeningMecanism : public Mecanism {
@@ -35,8 +43,27 @@ class TweeningMecanism : public Mecanism {
   // --- Run time --------------------------------------------------------------------------------
   /// 0 at the start, 1 at the end (eased).
   float m_MovementValue = 0.0f;
+  /// The start pose (CaptureStartPose): position and turn local to the parent when the part
+  /// had one, else in the world; the local scale.
+  glm::vec2 m_InitialPos{0.0f};
+  glm::quat m_InitialRot{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 m_InitialScale{1.0f};
 
  protected:
+  /// The transform the part moves: m_Tr's, else its own.
+  const platform::Transform& MovedTransform() const;
+  /// Keeps where the moved transform stands now as the start pose. Taken local to a parent, so
+  /// a part on a moving parent keeps its path relative to it.
+  void CaptureStartPose();
+  /// The start pose was taken local to a parent.
+  bool StartIsLocal() const { return m_Parented; }
+  /// The parent the start pose is local to, while the part still has one; else null.
+  const platform::Transform* StartParent() const;
+  /// The start position in the world now.
+  glm::vec2 StartWorldPosition() const;
+  /// `offset` scaled by the start scale and turned by the start turn (through the parent's
+  /// turn now), each when asked.
+  glm::vec2 StartOffset(glm::vec2 offset, bool useScale, bool useRotation) const;
   /// Turns the value into a place: called each physics step after the run moved.
   virtual void ApplyMovement(float value) = 0;
   /// A body moves the part (there is one and m_MoveWithRigidbody).
@@ -54,6 +81,7 @@ class TweeningMecanism : public Mecanism {
   MecanismLoopType m_LatestLoopType = MecanismLoopType::Restart;
   platform::Ease m_LatestEase = platform::Ease::LINEAR;
   bool m_LatestDeactivateOnCompletion = false;
+  bool m_Parented = false;
 };
 
 template <>
