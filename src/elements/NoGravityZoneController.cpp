@@ -30,17 +30,13 @@ void NoGravityZoneController::ActivateZone(bool active) {
   if (!active) {
     m_ValidatedToken.Reset();
     m_PhaseToken.Reset();
-    m_Subscribed = false;
     return;
   }
-  if (!m_Subscribed) {
-    m_Subscribed = true;
-    m_ValidatedToken = BallManager::OnBallValidated().Subscribe([this](Ball& ball, bool) {
-      if (Inside(ball) && !Affects(ball)) Enter(ball);
-    });
-    if (FSMManager* fsm = FSMManager::Instance()) {
-      m_PhaseToken = fsm->onGamePhaseStarted.Subscribe([this](GamePhase phase) { OnPhaseStarted(phase); });
-    }
+  m_ValidatedToken = BallManager::OnBallValidated().Subscribe([this](Ball& ball, bool) {
+    if (Inside(ball) && !Affects(ball)) Enter(ball);
+  });
+  if (FSMManager* fsm = FSMManager::Instance()) {
+    m_PhaseToken = fsm->onGamePhaseStarted.Subscribe([this](GamePhase phase) { OnPhaseStarted(phase); });
   }
   Scan();
 }

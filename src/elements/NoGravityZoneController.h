@@ -52,7 +52,6 @@ class NoGravityZoneController : public platform::Component {
   std::vector<platform::Ref<Ball>> m_AffectedBalls;
   bool m_Active = false;
   float m_LastScan = -std::numeric_limits<float>::infinity();
-  bool m_Subscribed = false;
 
  private:
   void Scan();

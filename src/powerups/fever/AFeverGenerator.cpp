@@ -1,16 +1,10 @@
 #include "powerups/fever/AFeverGenerator.h"
 
-#include "core/phases/FSMManager.h"
-#include "level/lifecycle/LevelManager.h"
 #include "powerups/fever/FeverController.h"
-#include "structure/manager/BallManager.h"
 
 void AFeverGenerator::InitEvents(FeverController& fever) {
   m_Active = true;
   m_FeverController = &fever;
-  m_FSM = FSMManager::Instance();
-  m_BallManager = BallManager::Instance();
-  m_LevelManager = LevelManager::Instance();
 }
 
 void AFeverGenerator::RemoveEvents() {

@@ -5,10 +5,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
 
-class BallManager;
 class FeverController;
-class FSMManager;
-class LevelManager;
 
 /// A data asset shared by every scene that uses it, so it must leave nothing behind: each
 /// InitEvents drops what an earlier one subscribed before subscribing again, and RemoveEvents
@@ -16,7 +13,7 @@ class LevelManager;
 /// RemoveEvents when it goes.
 class AFeverGenerator : public platform::DataAsset {
  public:
-  /// Stores the controller and finds the phase, node and level managers.
+  /// Stores the controller.
   virtual void InitEvents(FeverController& fever);
   virtual void RemoveEvents();
   virtual void Tick() {}
@@ -25,9 +22,6 @@ class AFeverGenerator : public platform::DataAsset {
   bool IsActive() const { return m_Active; }
 
   platform::Ref<FeverController> m_FeverController;
-  platform::Ref<FSMManager> m_FSM;
-  platform::Ref<BallManager> m_BallManager;
-  platform::Ref<LevelManager> m_LevelManager;
 
  protected:
   /// The node manager's validation event, subscribed by the generators that hear it.

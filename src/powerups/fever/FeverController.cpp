@@ -30,8 +30,7 @@ float FeverController::EnergyPercent() const {
 
 void FeverController::Awake() {
   m_IsActive = RemoteConfigLoader::RemoteConfigSettings.FeverMode;
-  m_FSM = FSMManager::Instance();
-  if (FSMManager* fsm = m_FSM.Get()) {
+  if (FSMManager* fsm = FSMManager::Instance()) {
     m_PhaseToken = fsm->onGamePhaseStarted.Subscribe([this](GamePhase phase) { OnGamePhaseChanged(phase); });
   }
 }

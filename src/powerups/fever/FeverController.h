@@ -11,7 +11,6 @@
 
 class AFeverGenerator;
 class FeverActivator;
-class FSMManager;
 
 /// The scene's fever gauge: its generators fill and drain its energy while it gathers; full, it
 /// waits for the activator to use it; used, it cools down until the fever effect ends. Energy
@@ -60,7 +59,6 @@ class FeverController : public SingletonMB<FeverController> {
   bool m_IsActive = false;
   float m_Energy = 0.0f;
   EState m_State = EState::NONE;
-  platform::Ref<FSMManager> m_FSM;
   platform::SignalToken m_PhaseToken;
 };
 
