@@ -112,11 +112,10 @@ void WindArea::FixedUpdate() {
   }
   platform::Physics2D* world = platform::Physics2D::Active();
   if (world == nullptr || m_TempCollider.empty() || glm::dot(m_CurrentWindForce, m_CurrentWindForce) == 0.0f) return;
-  const std::vector<platform::Collider2D*> found =
-      world->OverlapBoxAll(glm::vec2(transform().position()), m_AreaOfEffect, transform().rotationZ());
-  const std::size_t count = std::min(found.size(), m_TempCollider.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    platform::Collider2D* collider = found[i];
+  const int count = world->OverlapBoxNonAlloc(glm::vec2(transform().position()), m_AreaOfEffect,
+                                              transform().rotationZ(), std::span(m_TempCollider));
+  for (int i = 0; i < count; ++i) {
+    platform::Collider2D* collider = m_TempCollider[static_cast<std::size_t>(i)];
     platform::RigidBody2D* body = collider != nullptr ? collider->attachedRigidbody() : nullptr;
     if (body != nullptr) body->AddForce(m_CurrentWindForce);
   }

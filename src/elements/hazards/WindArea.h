@@ -56,5 +56,6 @@ class WindArea : public platform::Component {
   float PatternLength() const;
 
   bool m_PlaysPatterns = false;
+  /// The step's query results, m_MaxRigidbodyCollision long: a step allocates nothing.
   std::vector<platform::Collider2D*> m_TempCollider;
 };

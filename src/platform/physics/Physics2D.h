@@ -120,6 +120,9 @@ class Physics2D : public FrameStage {
                          LayerMask mask = c_DefaultRaycastLayers) const;
   std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angleDegrees,
                                          LayerMask mask = c_DefaultRaycastLayers) const;
+  /// Fills `results` (the cap) and returns how many were found, at most results.size().
+  int OverlapBoxNonAlloc(glm::vec2 center, glm::vec2 size, float angleDegrees, std::span<Collider2D*> results,
+                         LayerMask mask = c_DefaultRaycastLayers) const;
   /// Closest hit along `direction` (need not be unit length) up to `distance`; an empty hit when
   /// nothing is hit or the direction is zero. An infinite distance is cut at c_MaxRayDistance.
   RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction,

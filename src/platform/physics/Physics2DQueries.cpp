@@ -295,6 +295,18 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 si
   return found;
 }
 
+int Physics2D::OverlapBoxNonAlloc(glm::vec2 center, glm::vec2 size, float angleDegrees,
+                                  std::span<Collider2D*> results, LayerMask mask) const {
+  std::vector<Collider2D*>& found = m_QueryScratch;
+  found.clear();
+  if (IsUsableBox(center, size, angleDegrees)) {
+    OverlapShape(*this, *m_World, BoxProbe(center, size, angleDegrees), mask, &found);
+  }
+  const std::size_t count = std::min(found.size(), results.size());
+  std::copy_n(found.begin(), count, results.begin());
+  return static_cast<int>(count);
+}
+
 Collider2D* Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees,
                                   LayerMask mask) const {
   if (!IsUsableBox(center, size, angleDegrees)) return nullptr;

@@ -108,6 +108,12 @@ TEST_F(Physics2DQueriesTest, OverlapsFindShapesSortedByCreationAndRespectTheCap)
             (std::vector<Collider2D*>{&highBox}));
   EXPECT_EQ(m_World->OverlapBoxAll({2.0f, 0.0f}, {0.2f, 5.0f}, 90.0f),
             (std::vector<Collider2D*>{m_Box, m_Trigger}));
+  std::array<Collider2D*, 1> first{};
+  EXPECT_EQ(m_World->OverlapBoxNonAlloc({2.0f, 0.0f}, {0.2f, 5.0f}, 90.0f, first), 1);
+  EXPECT_EQ(first[0], m_Box) << "the cap keeps the earliest made";
+  std::array<Collider2D*, 4> all{};
+  EXPECT_EQ(m_World->OverlapBoxNonAlloc({2.0f, 0.0f}, {0.2f, 5.0f}, 90.0f, all), 2);
+  EXPECT_EQ(all[1], m_Trigger);
 }
 
 TEST_F(Physics2DQueriesTest, EachColliderIsHitOnceEvenWithManyPieces) {
