@@ -5,7 +5,7 @@
 #include "core/phases/FSMManager.h"
 #include "platform/log/Log.h"
 #include "platform/physics/body/RigidBody2D.h"
-#include "platform/physics/colliders/CircleCollider2D.h"
+#include "platform/physics/colliders/Collider2D.h"
 #include "platform/render/components/Animator.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldList.h"
@@ -20,8 +20,6 @@ REGISTER_COMPONENT(Goal);
 
 void Goal::Awake() {
   m_Complete = false;
-  m_Tr = &transform();
-  m_Collider = GetComponent<platform::CircleCollider2D>();
   m_Animations.clear();
   for (platform::Animator* animator : GetComponentsInChildren<platform::Animator>(true)) {
     m_Animations.emplace_back(animator);
@@ -65,9 +63,7 @@ void Goal::Hold(Ball& ball) {
 
 void Goal::OnTriggerEnter2D(platform::Collider2D& other) {
   Ball* ball = NodeOf(other);
-  if (ball == nullptr) return;
-  m_CollidingBall = ball;
-  if (m_Complete) return;
+  if (ball == nullptr || m_Complete) return;
   Ball* held = m_CurrentBall.Get();
   if (held == nullptr) {
     Hold(*ball);
@@ -81,9 +77,7 @@ void Goal::OnTriggerEnter2D(platform::Collider2D& other) {
 
 void Goal::OnTriggerStay2D(platform::Collider2D& other) {
   Ball* ball = NodeOf(other);
-  if (ball == nullptr) return;
-  m_CollidingBall = ball;
-  if (!m_Complete && !m_CurrentBall) Hold(*ball);
+  if (ball != nullptr && !m_Complete && !m_CurrentBall) Hold(*ball);
 }
 
 void Goal::OnTriggerExit2D(platform::Collider2D& other) {

@@ -11,10 +11,8 @@
 
 namespace platform {
 class Animator;
-class CircleCollider2D;
 class RigidBody2D;
 class SceneObject;
-class Transform;
 }  // namespace platform
 
 class Ball;
@@ -53,12 +51,8 @@ class Goal : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> m_FinalPositions;
 
   // --- Run time --------------------------------------------------------------------------------
-  platform::Ref<platform::Transform> m_Tr;
   platform::Ref<Ball> m_CurrentBall;
   platform::Ref<platform::RigidBody2D> m_BallRB;
-  platform::Ref<platform::CircleCollider2D> m_Collider;
-  /// The node of the latest trigger event.
-  platform::Ref<Ball> m_CollidingBall;
   /// The level manager, found when first needed.
   InterfaceRef<GoalListener> m_LevelManager;
   /// Every animator below the goal, found at creation.

@@ -13,7 +13,6 @@
 REGISTER_COMPONENT(GoalSuccessBar);
 
 void GoalSuccessBar::Awake() {
-  m_Tr = &transform();
   m_InitialScale = transform().localScale();
   if (const platform::SpriteRenderer* sprite = m_Sprite.Get()) m_Color = sprite->m_Color;
 }

@@ -9,7 +9,6 @@
 
 namespace platform {
 class SpriteRenderer;
-class Transform;
 }  // namespace platform
 
 /// At value 0 the bar is m_StartingScale times its authored size and transparent; at 1 it has
@@ -34,7 +33,6 @@ class GoalSuccessBar : public platform::Component {
   float m_StartingScale = 1.5f;
 
   // --- Run time, taken at creation -----------------------------------------------------------
-  platform::Ref<platform::Transform> m_Tr;
   glm::vec3 m_InitialScale{1.0f};
   platform::Color m_Color = platform::Color::White();
 };

@@ -41,6 +41,9 @@ constexpr int c_WorkerCategory = 1;
 
 bool IsThreeD() { return static_cast<bool>(ABTestManager::s_3DMode()); }
 
+/// A worker always looks into the screen; only its up turns.
+constexpr glm::vec3 c_Forward{0.0f, 0.0f, 1.0f};
+
 }  // namespace
 
 // --- Facing rules ---------------------------------------------------------------------------------
@@ -321,8 +324,7 @@ void CrowdCharacter::Smooth(float dt) {
   if (platform::MeshRenderer* mesh = m_MeshR.Get()) {
     mesh->transform().SetLocalRotation(facing.m_Mirrored ? m_InvertedRot() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
-  m_ForwardAxis = glm::vec3(0.0f, 0.0f, 1.0f);
-  const glm::quat target = LookRotation(m_ForwardAxis, glm::vec3(facing.m_Up, 0.0f));
+  const glm::quat target = LookRotation(c_Forward, glm::vec3(facing.m_Up, 0.0f));
   tr.SetRotation(glm::slerp(tr.rotation(), target, std::clamp(m_RotSlerpingSpeed * dt, 0.0f, 1.0f)));
   Bob(glm::length(glm::vec2(after - before)), dt);
 }
@@ -330,8 +332,7 @@ void CrowdCharacter::Smooth(float dt) {
 void CrowdCharacter::WalkToFinalSpot(float dt) {
   platform::Transform& tr = transform();
   if (platform::SpriteRenderer* sprite = m_SR.Get()) sprite->m_FlipX = (m_CharIndex % 2) != 0;
-  const glm::vec3 forward = glm::dot(m_ForwardAxis, m_ForwardAxis) > 0.0f ? m_ForwardAxis : glm::vec3(0.0f, 0.0f, 1.0f);
-  const glm::quat upright = LookRotation(forward, glm::vec3(0.0f, 1.0f, 0.0f));
+  const glm::quat upright = LookRotation(c_Forward, glm::vec3(0.0f, 1.0f, 0.0f));
   tr.SetRotation(glm::slerp(tr.rotation(), upright, std::clamp(m_RotSlerpingSpeed * dt, 0.0f, 1.0f)));
 
   const Goal* goal = m_Goal.Get();

@@ -5,7 +5,6 @@
 #include "crowd/workers/CrowdLevel.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/physics/layers/LayerMask.h"
-#include "platform/physics/queries/RaycastHit2D.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Signal.h"
@@ -254,10 +253,8 @@ class CrowdCharacter : public platform::Component {
   /// Where path following started; taken again for every new path.
   std::optional<glm::vec2> m_PathStartingPos;
   glm::vec2 m_WantedPosition{0.0f};
-  platform::RaycastHit2D m_GroundHit;
   std::array<platform::Collider2D*, c_MaxNodesDetected> m_NodesDetected{};
   glm::vec2 m_WalkingSurfaceNormal{0.0f};
-  glm::vec3 m_ForwardAxis{0.0f};
   glm::vec2 m_PrevGroundedPos{0.0f};
   float m_WaitTimer = 0.0f;
   float m_OffscreenTimer = 0.0f;

@@ -8,6 +8,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/Collider2D.h"
+#include "platform/physics/queries/RaycastHit2D.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -65,8 +66,9 @@ void CrowdCharacter::Update() {
 void CrowdCharacter::StandOnGround() {
   const platform::Physics2D* world = platform::Physics2D::Active();
   const glm::vec2 here = Position2();
-  m_GroundHit = world != nullptr ? world->Raycast(here, {0.0f, -1.0f}, m_NodeDetectionRange, m_GroundDetection)
-                                 : platform::RaycastHit2D{};
+  const platform::RaycastHit2D ground =
+      world != nullptr ? world->Raycast(here, {0.0f, -1.0f}, m_NodeDetectionRange, m_GroundDetection)
+                       : platform::RaycastHit2D{};
   if (world != nullptr) {
     const glm::vec3 centre = transform().TransformPoint(glm::vec3(m_NodeDetectionCenter, 0.0f));
     const int found = world->OverlapCircleNonAlloc({centre.x, centre.y}, m_NodeDetectionRange,
@@ -82,10 +84,10 @@ void CrowdCharacter::StandOnGround() {
       return;
     }
   }
-  if (m_GroundHit) {
-    m_WantedPosition = m_GroundHit.point;
-    m_WalkingSurfaceNormal = m_GroundHit.normal;
-    m_PrevGroundedPos = m_GroundHit.point;
+  if (ground) {
+    m_WantedPosition = ground.point;
+    m_WalkingSurfaceNormal = ground.normal;
+    m_PrevGroundedPos = ground.point;
   } else {
     // Nothing below within reach: back where it last stood.
     m_WalkingSurfaceNormal = {0.0f, 1.0f};

@@ -201,7 +201,6 @@ void StructureFreeze::AddSpreadEffect(const platform::Ref<PathNode>& start,
     effect->m_Lease = fx->Lease();
   }
   effect->m_ParentScript = this;
-  effect->m_Manager = FindInterface<LevelPlacement>();
   effect->Begin(start, dest);
   m_SpreadParticles.push_back(std::move(effect));
 }

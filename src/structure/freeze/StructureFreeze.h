@@ -2,8 +2,6 @@
 #pragma once
 
 #include "core/config/TemplateAsset.h"
-#include "core/level/LevelPlacement.h"
-#include "core/singletons/InterfaceRef.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -87,8 +85,6 @@ class StructureFreeze : public platform::Component {
     /// The node it heads for, and the link object it travels along (on the node it left).
     platform::Ref<Ball> m_BallTarget;
     platform::Ref<Link> m_LinkTarget;
-    /// The level manager, through what the structure may know of it.
-    InterfaceRef<LevelPlacement> m_Manager;
 
    private:
     bool OwnsEffect() const;
