@@ -42,8 +42,7 @@ void Goal::DescribeFields(platform::FieldList& fields) {
 // --- Holding a node -------------------------------------------------------------------------------
 
 Ball* Goal::NodeOf(const platform::Collider2D& other) const {
-  platform::RigidBody2D* body = other.attachedRigidbody();
-  Ball* ball = body != nullptr ? body->GetComponent<Ball>() : other.GetComponent<Ball>();
+  Ball* ball = Ball::Of(other);
   // The goal's own nodes stand in the area from the start: they are what the structure must
   // reach, not a node that reached it.
   if (ball == nullptr || ball->IsDestroyed() || ball->IsGoal()) return nullptr;

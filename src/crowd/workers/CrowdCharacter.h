@@ -220,6 +220,8 @@ class CrowdCharacter : public platform::Component {
   platform::Ref<PathNode> NearestLiveVertex() const;
   /// A node on the path being followed is gone: the path is dropped and asked for again.
   void DropPath();
+  /// Leaves vertex `from` along its edge `edge`, walking it from the start.
+  void SetOffAlong(PathNode& from, int edge);
   float WaitFromCurve() const;
 
   void ShowVisuals();

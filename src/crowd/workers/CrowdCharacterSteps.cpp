@@ -6,7 +6,6 @@
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/physics/body/RigidBody2D.h"
 #include "platform/physics/colliders/Collider2D.h"
 #include "platform/physics/queries/RaycastHit2D.h"
 #include "platform/scene/SceneObject.h"
@@ -33,9 +32,7 @@ glm::vec2 Planar(const platform::SceneObject& object) {
 
 /// The live structure node a collider belongs to, with its vertex; null otherwise.
 Ball* NodeOf(platform::Collider2D* collider) {
-  if (collider == nullptr) return nullptr;
-  platform::RigidBody2D* body = collider->attachedRigidbody();
-  Ball* ball = body != nullptr ? body->GetComponent<Ball>() : collider->GetComponent<Ball>();
+  Ball* ball = collider != nullptr ? Ball::Of(*collider) : nullptr;
   if (ball == nullptr || ball->IsDestroyed() || !ball->m_PathfindingData) return nullptr;
   return ball;
 }
@@ -112,10 +109,7 @@ void CrowdCharacter::WanderOnStructure(float dt) {
     const int count = static_cast<int>(arrived.m_ConnectedNodes.size());
     if (count > 0) {
       const int next = m_MoveRandom ? platform::Random::Range(0, count) : 0;
-      m_PrevWanderDest = m_WanderDestination;
-      m_NodeToNodeDistance = arrived.m_ConnectionCosts[static_cast<std::size_t>(next)];
-      m_NodeToNodeProgress = 0.0f;
-      m_WanderDestination = arrived.m_ConnectedNodes[static_cast<std::size_t>(next)];
+      SetOffAlong(arrived, next);
       m_WaitTimer = m_MoveRandom ? platform::Random::Range(c_MinWait, c_MaxWait) : WaitFromCurve();
     }
   }
@@ -139,6 +133,14 @@ void CrowdCharacter::WanderOnStructure(float dt) {
     direction = destination - here;
   }
   m_WalkingSurfaceNormal = EdgeNormal(direction);
+}
+
+void CrowdCharacter::SetOffAlong(PathNode& from, int edge) {
+  const auto index = static_cast<std::size_t>(edge);
+  m_PrevWanderDest = &from;
+  m_NodeToNodeDistance = from.m_ConnectionCosts[index];
+  m_NodeToNodeProgress = 0.0f;
+  m_WanderDestination = from.m_ConnectedNodes[index];
 }
 
 float CrowdCharacter::WaitFromCurve() const {
@@ -377,11 +379,7 @@ void CrowdCharacter::OffscreenRecovery(float dt) {
   vertex.CleanupConnections();
   const int count = static_cast<int>(vertex.m_ConnectedNodes.size());
   if (count <= 0) return;
-  const int next = platform::Random::Range(0, count);
-  m_PrevWanderDest = node->m_PathfindingData;
-  m_NodeToNodeDistance = vertex.m_ConnectionCosts[static_cast<std::size_t>(next)];
-  m_NodeToNodeProgress = 0.0f;
-  m_WanderDestination = vertex.m_ConnectedNodes[static_cast<std::size_t>(next)];
+  SetOffAlong(vertex, platform::Random::Range(0, count));
   m_WaitTimer = platform::Random::Range(c_MinWait, c_MaxWait);
   m_IsOnStructure = true;
   if (m_TargetNodeIndex >= 0) AskForPath(m_WanderDestination);

@@ -123,6 +123,11 @@ void Ball::GrowPicture() {
 
 // --- States --------------------------------------------------------------------------------------
 
+Ball* Ball::Of(const platform::Collider2D& collider) {
+  const platform::RigidBody2D* body = collider.attachedRigidbody();
+  return body != nullptr ? body->GetComponent<Ball>() : collider.GetComponent<Ball>();
+}
+
 bool Ball::IsFrozen() const {
   const platform::RigidBody2D* body = m_RB.Get();
   return body != nullptr &&

@@ -17,6 +17,7 @@
 
 namespace platform {
 class CircleCollider2D;
+class Collider2D;
 class ParticleEmitter;
 class SpriteRenderer;
 class Transform;
@@ -44,6 +45,10 @@ class Ball : public platform::Component {
   void FixedUpdate() override;
   void OnCollisionEnter2D(const platform::Collision2D& collision) override;
   void DescribeFields(platform::FieldList& fields) override;
+
+  /// The node `collider` belongs to: its body's node, else one on the collider's own object;
+  /// null when neither is a node.
+  static Ball* Of(const platform::Collider2D& collider);
 
   // --- States ----------------------------------------------------------------------------------
   platform::RigidBody2D* RB() const { return m_RB.Get(); }
