@@ -9,17 +9,9 @@ namespace Korvan::Meta::Collectibles {
 
 namespace {
 
-/// The model's item with this id (an item belongs to the first page that lists it), or null.
+/// The model's item with this id, or null (nothing while the shop has no model).
 Shop::Item* FindItem(int itemId) {
-  if (!Shop::Shop::IsInit()) return nullptr;
-  for (const Shop::Category& category : Shop::Shop::GetCategories()) {
-    for (const Shop::Page& page : category.pages) {
-      for (Shop::Item& item : Shop::Shop::GetItems(page.identifier)) {
-        if (item.Id() == itemId) return &item;
-      }
-    }
-  }
-  return nullptr;
+  return Shop::Shop::IsInit() ? Shop::Shop::shopRuntimeData()->FindItem(itemId) : nullptr;
 }
 
 }  // namespace
