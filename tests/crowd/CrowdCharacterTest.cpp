@@ -253,9 +253,7 @@ TEST_F(CrowdCharacterTest, WithoutAPathTheWorkerIsCarriedToItsTargetAfterSevenSe
     platform::Destroy(worker.gameObject());
     platform::Destroy(goal.gameObject());
     Steps(1);
-    auto node = FloatingNode();
-    node->SetLayer(c_NodeLayer);
-    m_Balls = &Manager(node);
+    m_Balls = &WorkerManager();
   }
 }
 
@@ -344,9 +342,7 @@ TEST_F(CrowdCharacterTest, ANodeDestroyedUnderAWalkingWorker) {
     platform::Destroy(worker.gameObject());
     platform::Destroy(goal.gameObject());
     DestroyManagerAndNodes(*m_Balls);
-    auto node = FloatingNode();
-    node->SetLayer(c_NodeLayer);
-    m_Balls = &Manager(node);
+    m_Balls = &WorkerManager();
   }
 }
 
@@ -416,9 +412,7 @@ TEST_F(CrowdCharacterTest, AHiddenOrKilledWorkerIsShownAgainThreeSecondsLaterOnT
     m_View->m_Bottom = -1000.0f;
     platform::Destroy(worker.gameObject());
     DestroyManagerAndNodes(*m_Balls);
-    auto node = FloatingNode();
-    node->SetLayer(c_NodeLayer);
-    m_Balls = &Manager(node);
+    m_Balls = &WorkerManager();
   }
 }
 
@@ -493,9 +487,7 @@ TEST_F(CrowdCharacterTest, AWorkerWalkingStraightUpOrDownIsDrawnUpright) {
     EXPECT_NEAR(up.y, c.up.y, 0.03f);
     platform::Destroy(worker.gameObject());
     DestroyManagerAndNodes(*m_Balls);
-    auto node = FloatingNode();
-    node->SetLayer(c_NodeLayer);
-    m_Balls = &Manager(node);
+    m_Balls = &WorkerManager();
   }
 }
 
@@ -547,9 +539,7 @@ TEST_F(CrowdCharacterTest, ThePauseAtANodeIsReadFromTheCurveByNearnessToTheTop) 
     EXPECT_EQ(log.Contains(platform::LogLevel::ERROR, "m_WanderSqrMagnitude"), c.logsContentError);
     platform::Destroy(worker.gameObject());
     DestroyManagerAndNodes(*m_Balls);
-    auto node = FloatingNode();
-    node->SetLayer(c_NodeLayer);
-    m_Balls = &Manager(node);
+    m_Balls = &WorkerManager();
   }
 }
 

@@ -66,14 +66,19 @@ class WorkerFixture : public structuretest::PlacementFixture {
     PlacementFixture::SetUp();
     m_View = platform::SceneManager::CreateObject("View")->AddComponent<structuretest::TestView>();
     m_Level = platform::SceneManager::CreateObject("Level")->AddComponent<TestCrowdLevel>();
-    auto node = FloatingNode();
-    node->SetLayer(c_NodeLayer);
-    m_Balls = &Manager(node);
+    m_Balls = &WorkerManager();
   }
 
   void TearDown() override {
     Pathfinding::ClearRequests();
     PlacementFixture::TearDown();
+  }
+
+  /// A node manager of floating nodes on the node layer, which the workers detect.
+  BallManager& WorkerManager() {
+    auto node = FloatingNode();
+    node->SetLayer(c_NodeLayer);
+    return Manager(node);
   }
 
   /// A connected, frozen node at (x, y); its slot is its m_Index.

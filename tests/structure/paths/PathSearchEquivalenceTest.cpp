@@ -118,12 +118,6 @@ std::vector<platform::Ref<PathNode>> BuildGraph(const GraphPlan& plan) {
   return nodes;
 }
 
-std::vector<std::string> PathNames(const PathResult& path) {
-  std::vector<std::string> names;
-  for (const auto& object : path) names.push_back(object ? object->GetName() : "<gone>");
-  return names;
-}
-
 /// Every live vertex's edges as text, costs bit for bit (a cost that is not a number included).
 std::vector<std::string> EdgeLines(const std::vector<platform::Ref<PathNode>>& nodes) {
   std::vector<std::string> edges;
@@ -170,7 +164,7 @@ TEST_F(PathSearchEquivalenceTest, AgreesWithTheReferenceOnSeededGraphs) {
       const PathResult actual = live.Run(ours[from], ours[to], query.updateDistances);
       ++searches;
       found += expected.empty() ? 0 : 1;
-      ASSERT_EQ(PathNames(actual), PathNames(expected));
+      ASSERT_EQ(Names(actual), Names(expected));
       ASSERT_EQ(EdgeLines(ours), EdgeLines(theirs)) << "the same vertices were expanded and cleaned";
       for (std::size_t i = 0; i < ours.size(); ++i) {
         ASSERT_EQ(live.NodeIsInOpenList(ours[i]), reference.NodeIsInOpenList(theirs[i]))
@@ -212,7 +206,7 @@ TEST_F(PathSearchEquivalenceTest, TwoSearchesTakingTurnsOnOneGraphKeepTheirMarks
     const PathResult expected = reference.Run(theirs[from], theirs[to], false);
     ASSERT_FALSE(expected.empty());
     PathSearch& search = r % 2 == 0 ? first : second;
-    EXPECT_EQ(PathNames(search.Run(ours[from], ours[to], false)), PathNames(expected));
+    EXPECT_EQ(Names(search.Run(ours[from], ours[to], false)), Names(expected));
   }
 }
 

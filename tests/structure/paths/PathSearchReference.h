@@ -33,7 +33,6 @@ class PathSearchReference {
     m_Visits.clear();
     m_OpenList.clear();
     m_ClosedList.clear();
-    m_Expanded.clear();
     PathResult result;
     if (!from || !to) return result;
     m_Visits.push_back(Visit{-1, from, 0.0f, 0.0f});
@@ -45,7 +44,6 @@ class PathSearchReference {
       m_OpenList.erase(std::find(m_OpenList.begin(), m_OpenList.end(), current));
       PathNode& vertex = *m_Visits[Index(current)].node;
       m_ClosedList.insert(Key(vertex));
-      m_Expanded.push_back(&vertex.gameObject());
       if (updateDistances) {
         vertex.RefreshConnectionDistances();
       } else {
@@ -97,9 +95,6 @@ class PathSearchReference {
     return -1;
   }
 
-  /// The objects of the vertices the last search expanded, in order.
-  const std::vector<const platform::SceneObject*>& expanded() const { return m_Expanded; }
-
  private:
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
   static std::uint64_t Key(const PathNode& node) { return node.gameObject().Handle().Packed(); }
@@ -107,7 +102,6 @@ class PathSearchReference {
   std::vector<Visit> m_Visits;
   std::vector<int> m_OpenList;
   std::unordered_set<std::uint64_t> m_ClosedList;
-  std::vector<const platform::SceneObject*> m_Expanded;
 };
 
 }  // namespace crowdtest
